@@ -1,0 +1,46 @@
+#include "platform/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/components.h"
+#include "platform/object.h"
+#include "platform/particles.h"
+
+namespace velmora {
+
+void DrawList::collect(std::initializer_list<const SceneObject*> roots) {
+    sprites_.clear();
+    particles_.clear();
+    canvases_.clear();
+    sequence_ = 0;
+    for (const SceneObject* root : roots)
+        if (root) visit(*root);
+    std::sort(sprites_.begin(), sprites_.end(), [](const WorldSprite& a, const WorldSprite& b) {
+        return std::tuple(a.sprite->sortingLayer, a.sprite->order, a.sequence) <
+               std::tuple(b.sprite->sortingLayer, b.sprite->order, b.sequence);
+    });
+    std::sort(canvases_.begin(), canvases_.end(), [](const CanvasRoot& a, const CanvasRoot& b) {
+        return std::tuple(a.canvas->order, a.sequence) < std::tuple(b.canvas->order, b.sequence);
+    });
+}
+
+void DrawList::visit(const SceneObject& object) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    const std::uint32_t sequence = sequence_++;
+    if (auto* canvas = object.get<Canvas>(); canvas && canvas->enabled) {
+        // The canvas draws its whole subtree itself, in hierarchy order.
+        canvases_.push_back({canvas, sequence});
+        return;
+    }
+    for (auto& component : object.components()) {
+        if (!component->enabled) continue;
+        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get()); sprite && sprite->sprite)
+            sprites_.push_back({sprite, sequence});
+        else if (auto* effect = dynamic_cast<const ParticleEffect*>(component.get()))
+            particles_.push_back(effect);
+    }
+    for (auto& child : object.children()) visit(*child);
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+class Log;
+
+// Which emoji art stands in for a sprite: keys are resource paths or their last one or two
+// segments, values are file stems of the emoji set ("1f451" for the crown).
+class EmojiTable {
+public:
+    // Reads a JSON object of key -> stem. A missing file gives an empty table; a damaged file or a
+    // bad entry is logged and left out.
+    static EmojiTable load(const std::filesystem::path& file, Log& log);
+
+    // The stem for a path: the whole path first, then its last two segments, then its last one.
+    std::optional<std::string> stemFor(std::string_view resourcePath) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> stems_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,85 @@
+#pragma once
+#include <SDL.h>
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/image.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace velmora {
+
+class Log;
+
+enum class FontKind { Ui, Title };
+
+// Where the faces live (the Debian font packages). Tests point these elsewhere to play a machine
+// without fonts.
+struct FontFiles {
+    std::filesystem::path ui = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+    std::filesystem::path title = "/usr/share/fonts/opentype/lobster/lobster.otf";
+    std::filesystem::path fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+};
+
+// Opens faces on first use per (kind, pixel size) and renders text to images. A kind whose face is
+// missing uses the fallback face; with no face at all, text renders as nothing and the game goes on.
+class Fonts {
+public:
+    explicit Fonts(Log& log, FontFiles files = {});
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // The text as an image with transparent background, lines wrapped at wrapWidth pixels (0: only
+    // at line breaks) and aligned left (-1), centred (0) or right (1). Null for empty text or when
+    // no face can be opened. Images are shared with a small cache: treat them as read-only.
+    std::shared_ptr<Image> renderText(FontKind kind, int px, const std::string& utf8, SDL_Color colour,
+                                      int wrapWidth = 0, int align = 0);
+
+private:
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
+    struct TextKey {
+        FontKind kind;
+        int px;
+        std::string text;
+        std::uint32_t colour;
+        int wrapWidth;
+        int align;
+        auto operator<=>(const TextKey&) const = default;
+    };
+    struct CachedText {
+        std::shared_ptr<Image> image;
+        std::list<TextKey>::iterator age;
+    };
+    static constexpr std::size_t kTextCacheSize = 128;
+
+    TTF_Font* font(FontKind kind, int px);
+    TTF_Font* openFace(FontKind kind, int px);
+    bool startTtf();
+    void reportNoText(const std::string& why);
+    void remember(TextKey key, std::shared_ptr<Image> image);
+
+    Log& log_;
+    FontFiles files_;
+    bool ttfStarted_ = false;
+    bool ttfFailed_ = false;
+    bool reportedNoText_ = false;
+    // Per kind: the face file chosen, empty when none opens; unset until first asked.
+    std::array<std::optional<std::filesystem::path>, 2> chosen_;
+    std::map<std::pair<FontKind, int>, std::unique_ptr<TTF_Font, FontCloser>> open_;
+    std::map<TextKey, CachedText> texts_;
+    std::list<TextKey> byAge_;  // most recently used first
+};
+
+}  // namespace velmora

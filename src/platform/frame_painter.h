@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/draw_list.h"
+#include "platform/draw_ops.h"
+#include "platform/sprite.h"
+#include "platform/texture_cache.h"
+
+namespace velmora {
+
+class Engine;
+class SceneObject;
+class SpriteRenderer;
+class ParticleEffect;
+class UIImage;
+class UIText;
+
+// Draws one frame of the running scene with the primitives it is given: background, canvases
+// behind the world, world sprites, particles, then the other canvases.
+class FramePainter {
+public:
+    FramePainter(Engine& engine, TextureCache& textures, DrawOps& ops)
+        : engine_(engine), textures_(textures), ops_(ops) {}
+
+    void paint(Color top, Color bottom);
+
+private:
+    void paintCanvases(bool behindWorld);
+    void paintSprite(const SpriteRenderer& sprite);
+    void paintParticles(const ParticleEffect& effect);
+    void paintUi(const SceneObject& object);
+    void paintImage(const SceneObject& object, const UIImage& image);
+    void paintText(const SceneObject& object, const UIText& text);
+    SDL_Texture* textureOf(const Sprite& sprite, const SceneObject& object);
+
+    Engine& engine_;
+    TextureCache& textures_;
+    DrawOps& ops_;
+    DrawList list_;
+};
+
+}  // namespace velmora

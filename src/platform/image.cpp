@@ -1,0 +1,69 @@
+#include "platform/image.h"
+
+#include <SDL_image.h>
+
+#include "platform/log.h"
+
+namespace velmora {
+
+std::shared_ptr<Image> makeImage(int width, int height, std::string name) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    return std::make_shared<Image>(Image{std::move(surface), std::move(name)});
+}
+
+std::shared_ptr<Image> imageFromSurface(SurfacePtr surface, std::string name) {
+    if (!surface) return nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!surface) return nullptr;
+    }
+    return std::make_shared<Image>(Image{std::move(surface), std::move(name)});
+}
+
+std::shared_ptr<Image> grayscaleCopy(const Image& image) {
+    auto grey = makeImage(image.width(), image.height(), image.name);
+    if (!grey) return nullptr;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::uint32_t* from = image.row(y);
+        std::uint32_t* to = grey->row(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const std::uint32_t p = from[x];
+            // Rec. 601 weights in 1/256ths; they sum to 256 so white stays white.
+            const std::uint32_t luma = (77 * ((p >> 16) & 0xFF) + 150 * ((p >> 8) & 0xFF) + 29 * (p & 0xFF) + 128) >> 8;
+            to[x] = (p & 0xFF000000u) | (luma << 16) | (luma << 8) | luma;
+        }
+    }
+    return grey;
+}
+
+std::shared_ptr<Image> loadImageFile(const std::filesystem::path& file, Log& log) {
+    auto image = imageFromSurface(SurfacePtr(IMG_Load(file.string().c_str())), file.stem().string());
+    if (!image) log.warn("cannot read image " + file.string() + ": " + IMG_GetError());
+    return image;
+}
+
+bool savePng(SDL_Surface* surface, const std::filesystem::path& file, Log& log) {
+    if (surface && IMG_SavePNG(surface, file.string().c_str()) == 0) return true;
+    log.warn("cannot write " + file.string() + ": " + (surface ? IMG_GetError() : "no picture"));
+    return false;
+}
+
+bool savePng(const Image& image, const std::filesystem::path& file, Log& log) {
+    return savePng(image.surface.get(), file, log);
+}
+
+bool savePngRgba(const std::vector<std::uint8_t>& rgba, int width, int height, const std::filesystem::path& file,
+                 Log& log) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
+        log.warn("cannot write " + file.string() + ": " + std::to_string(rgba.size()) + " bytes do not make a " +
+                 std::to_string(width) + "x" + std::to_string(height) + " RGBA picture");
+        return false;
+    }
+    // The surface only borrows the bytes; saving reads them and never writes.
+    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
+                                                       width * 4, SDL_PIXELFORMAT_RGBA32));
+    return savePng(view.get(), file, log);
+}
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class Log;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// A picture on the CPU side. The surface is always ARGB8888 (the layout the software renderer
+// draws fastest), so a pixel is one 32-bit value: alpha, red, green, blue from high to low byte.
+// The name is the sprite name the game compares, e.g. "Banana".
+struct Image {
+    SurfacePtr surface;
+    std::string name;
+
+    int width() const { return surface->w; }
+    int height() const { return surface->h; }
+    std::uint32_t* row(int y) { return rowAt(y); }
+    const std::uint32_t* row(int y) const { return rowAt(y); }
+
+private:
+    std::uint32_t* rowAt(int y) const {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    }
+};
+
+// A fully transparent image; null only when SDL cannot allocate it.
+std::shared_ptr<Image> makeImage(int width, int height, std::string name);
+// Takes any surface and converts it to ARGB8888; null if the surface is null or cannot be converted.
+std::shared_ptr<Image> imageFromSurface(SurfacePtr surface, std::string name);
+
+// Grey by luma, alpha kept: what a disabled tool looks like.
+std::shared_ptr<Image> grayscaleCopy(const Image& image);
+
+// PNG or WebP (anything SDL2_image reads), named after the file's stem. A file that cannot be
+// read logs one warning naming it and gives null.
+std::shared_ptr<Image> loadImageFile(const std::filesystem::path& file, Log& log);
+
+bool savePng(SDL_Surface* surface, const std::filesystem::path& file, Log& log);
+bool savePng(const Image& image, const std::filesystem::path& file, Log& log);
+// Bytes in R, G, B, A order, rows top to bottom with no padding (a painting canvas).
+bool savePngRgba(const std::vector<std::uint8_t>& rgba, int width, int height, const std::filesystem::path& file,
+                 Log& log);
+
+}  // namespace velmora

@@ -1,0 +1,235 @@
+#include "platform/prefs_store.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CloseDatabase {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// Why the file could not be opened. Only damage moves it aside: a locked file, a missing folder or
+// disk trouble leave it untouched for a later session.
+struct OpenError {
+    std::string why;
+    bool damaged;
+};
+
+[[noreturn]] void fail(sqlite3* db, int rc, bool damaged = false) {
+    const int primary = rc & 0xff;
+    throw OpenError{sqlite3_errmsg(db), damaged || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT};
+}
+
+Database openDatabase(const fs::path& file) {
+    sqlite3* raw = nullptr;
+    const std::u8string name = file.u8string();  // SQLite takes UTF-8 file names
+    const int rc = sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db(raw);
+    if (rc != SQLITE_OK) fail(raw, rc);
+    return db;
+}
+
+Statement prepare(sqlite3* db, const char* sql, bool errorMeansDamage = false) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    Statement statement(raw);
+    if (rc != SQLITE_OK) fail(db, rc, errorMeansDamage && rc == SQLITE_ERROR);
+    return statement;
+}
+
+void exec(sqlite3* db, const char* sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(db, rc);
+}
+
+std::string columnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+// First column of the first row, for pragmas that answer with a word.
+std::string queryText(sqlite3* db, const char* sql) {
+    const Statement query = prepare(db, sql);
+    const int rc = sqlite3_step(query.get());
+    if (rc != SQLITE_ROW) fail(db, rc);
+    return columnText(query.get(), 0);
+}
+
+// Only this store writes the file, so a row of any other shape means it was damaged or replaced.
+std::variant<int, std::string> readValue(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) throw OpenError{"a key is not text", true};
+    switch (sqlite3_column_type(row, 1)) {
+    case SQLITE_TEXT:
+        return columnText(row, 1);
+    case SQLITE_INTEGER:
+        if (const sqlite3_int64 number = sqlite3_column_int64(row, 1); number >= INT_MIN && number <= INT_MAX)
+            return static_cast<int>(number);
+        break;
+    }
+    throw OpenError{"key '" + columnText(row, 0) + "' holds a value of an unknown kind", true};
+}
+
+std::unordered_map<std::string, std::variant<int, std::string>> readAll(sqlite3* db) {
+    // The table was created if missing just before, so failing to read it means its layout is not ours.
+    const Statement select = prepare(db, "SELECT key, value FROM prefs", true);
+    std::unordered_map<std::string, std::variant<int, std::string>> values;
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW)
+        values.emplace(columnText(select.get(), 0), readValue(select.get()));
+    if (rc != SQLITE_DONE) fail(db, rc);
+    return values;
+}
+
+int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    // Static: the text outlives the step that uses it.
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const std::variant<int, std::string>& value) {
+    if (const int* number = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *number);
+    return bindText(statement, index, std::get<std::string>(value));
+}
+
+template <class T>
+T lookUp(const auto& values, const std::string& key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return T{};
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : T{};
+}
+
+fs::path freeAsideName(const fs::path& file) {
+    for (int n = 1;; ++n) {
+        fs::path candidate = file;
+        candidate += ".damaged-" + std::to_string(n);
+        std::error_code ignored;
+        if (!fs::exists(candidate, ignored)) return candidate;
+    }
+}
+
+}  // namespace
+
+struct PrefsStore::Connection {
+    Database db;  // first, so the statements are finalized before it closes
+    Statement save;
+    Statement erase;
+
+    // Steps a bound write, which commits it, and readies the statement for the next one.
+    // Returns why the write failed, if it did.
+    std::optional<std::string> commit(sqlite3_stmt* write, int bound) {
+        const int rc = bound == SQLITE_OK ? sqlite3_step(write) : bound;
+        std::optional<std::string> failure;
+        if (rc != SQLITE_DONE) failure = sqlite3_errmsg(db.get());
+        sqlite3_reset(write);
+        sqlite3_clear_bindings(write);
+        return failure;
+    }
+};
+
+PrefsStore::PrefsStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
+    try {
+        try {
+            connect();
+        } catch (const OpenError& error) {
+            if (!error.damaged) throw;
+            moveAside(error.why);
+            connect();
+        }
+    } catch (const OpenError& error) {
+        log_.error("prefs: cannot use " + file_.string() + " (" + error.why +
+                   "); settings are kept for this session only");
+    }
+}
+
+PrefsStore::~PrefsStore() = default;
+
+void PrefsStore::connect() {
+    auto connection = std::make_unique<Connection>();
+    connection->db = openDatabase(file_);
+    sqlite3* db = connection->db.get();
+    // Until the file has passed its checks it must stay as found, so closing may not checkpoint it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (const std::string verdict = queryText(db, "PRAGMA quick_check"); verdict != "ok")
+        throw OpenError{"quick_check: " + verdict, true};
+    exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+    auto values = readAll(db);
+
+    if (queryText(db, "PRAGMA journal_mode = WAL") != "wal") throw OpenError{"no write-ahead log", false};
+    // With a write-ahead log, NORMAL hands each commit to the system before the write returns,
+    // which a killed process cannot undo; only a power cut may take the last few.
+    exec(db, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    connection->save = prepare(db, "REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+    connection->erase = prepare(db, "DELETE FROM prefs WHERE key = ?1");
+
+    values_ = std::move(values);
+    connection_ = std::move(connection);
+}
+
+// Keeps the damaged file and its log files side by side under a new name, for whoever looks into it.
+void PrefsStore::moveAside(const std::string& why) {
+    const fs::path aside = freeAsideName(file_);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path from = file_;
+        from += suffix;
+        fs::path to = aside;
+        to += suffix;
+        std::error_code error;
+        if (!fs::exists(from, error)) continue;
+        fs::rename(from, to, error);
+        if (error) throw OpenError{"damaged (" + why + ") and cannot be moved aside: " + error.message(), false};
+    }
+    log_.warn("prefs: " + file_.string() + " is damaged (" + why + "); moved it to " + aside.string() +
+              " and started a new store");
+}
+
+int PrefsStore::getInt(const std::string& key) const { return lookUp<int>(values_, key); }
+
+std::string PrefsStore::getText(const std::string& key) const { return lookUp<std::string>(values_, key); }
+
+bool PrefsStore::has(const std::string& key) const { return values_.contains(key); }
+
+void PrefsStore::setInt(const std::string& key, int value) { save(key, values_[key] = value); }
+
+void PrefsStore::setText(const std::string& key, const std::string& value) { save(key, values_[key] = value); }
+
+void PrefsStore::save(const std::string& key, const Value& value) {
+    if (!connection_) return;
+    sqlite3_stmt* save = connection_->save.get();
+    int bound = bindText(save, 1, key);
+    if (bound == SQLITE_OK) bound = bindValue(save, 2, value);
+    if (const auto failure = connection_->commit(save, bound))
+        log_.error("prefs: could not save '" + key + "' to " + file_.string() + ": " + *failure);
+}
+
+void PrefsStore::remove(const std::string& key) {
+    values_.erase(key);
+    if (!connection_) return;
+    sqlite3_stmt* erase = connection_->erase.get();
+    if (const auto failure = connection_->commit(erase, bindText(erase, 1, key)))
+        log_.error("prefs: could not remove '" + key + "' from " + file_.string() + ": " + *failure);
+}
+
+void PrefsStore::checkpoint() {
+    if (!connection_) return;
+    // Truncate rather than passive: no other connection shares the file, and it keeps the WAL file from growing.
+    sqlite3* db = connection_->db.get();
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        log_.error("prefs: checkpoint of " + file_.string() + " failed: " + sqlite3_errmsg(db));
+}
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+#include "platform/log.h"
+
+namespace velmora {
+
+// Persistent key-value store for settings and profile data. Each key holds an int or a text;
+// the last write decides which. Reads come from memory. Every write is committed to the file
+// before it returns, so a crash or a killed process loses nothing that was written.
+//
+// The write-ahead log is only folded back into the file by checkpoint(), which the engine calls
+// at scene changes: an automatic checkpoint would cost a frame mid-scene.
+//
+// Nothing here throws into game code: a damaged file is moved aside and a new store started, and
+// a file that cannot be used at all (or a write that fails) is logged while the values live on in
+// memory for the session.
+class PrefsStore {
+public:
+    PrefsStore(std::filesystem::path file, Log& log);
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // A missing key, or one holding the other kind, reads as 0 or "".
+    int getInt(const std::string& key) const;
+    std::string getText(const std::string& key) const;
+    bool has(const std::string& key) const;
+
+    void setInt(const std::string& key, int value);
+    void setText(const std::string& key, const std::string& value);
+    void remove(const std::string& key);
+
+    void checkpoint();
+
+private:
+    using Value = std::variant<int, std::string>;
+    struct Connection;  // the open file and its prepared statements
+
+    void connect();
+    void moveAside(const std::string& why);
+    void save(const std::string& key, const Value& value);
+
+    std::filesystem::path file_;
+    Log& log_;
+    std::unordered_map<std::string, Value> values_;
+    std::unique_ptr<Connection> connection_;  // null when the file could not be used
+};
+
+}  // namespace velmora

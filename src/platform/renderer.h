@@ -1,0 +1,67 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/draw_ops.h"
+#include "platform/frame_painter.h"
+#include "platform/image.h"
+#include "platform/math.h"
+#include "platform/texture_cache.h"
+
+namespace velmora {
+
+class Engine;
+
+// The picture of the game. In a window: an accelerated SDL renderer (software when there is none)
+// that letterboxes the 1920×1080 reference screen into whatever size the window has. Headless:
+// SDL's software renderer on an off-screen ARGB8888 picture of the asked size, drawn only when a
+// picture is asked for, since a full frame there costs tens of milliseconds.
+class Renderer {
+public:
+    Renderer(Engine& engine, bool window, int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Window* window() const { return window_; }  // null when headless
+
+    // The scene's background: a soft vertical gradient from top to bottom (equal for a plain one).
+    void setBackground(Color top, Color bottom);
+
+    // Draws the current frame: into the window (shown by `present`), or into the off-screen picture.
+    void draw();
+    void present();
+    // Draws the current frame into a picture of the screen's size and returns it as opaque RGBA
+    // bytes, rows top to bottom; empty (and logged) when SDL cannot.
+    std::vector<std::uint8_t> capture(int& width, int& height);
+    bool saveShot(const std::filesystem::path& file);
+
+    // An image on screen changed inside `area` (a painting canvas): its texture takes the new pixels.
+    void imageChanged(const Image& image, const SDL_Rect& area);
+
+private:
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    };
+    bool openWindow();
+    void openOffscreen(int width, int height);
+    void drawWith(const ScreenMap& map);
+    bool readPixels(int width, int height, std::vector<std::uint8_t>& rgba);
+
+    Engine& engine_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SurfacePtr offscreen_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> sdl_;
+    std::unique_ptr<TextureCache> textures_;
+    std::shared_ptr<Image> disc_;
+    std::unique_ptr<DrawOps> ops_;
+    std::unique_ptr<FramePainter> painter_;
+    Color top_ = Color::fromHex("#FCE4EC"), bottom_ = Color::fromHex("#FCE4EC");
+};
+
+}  // namespace velmora

@@ -1,0 +1,349 @@
+#include "platform/scene_loader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/behaviour.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+
+namespace velmora {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kMaxIncludeDepth = 8;
+
+// A fault at one object, carried up to the file level.
+struct Fault {
+    std::string where;  // object path
+    std::string what;
+};
+
+std::string lineAndColumn(const std::string& text, std::size_t byte) {
+    int line = 1, col = 1;
+    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+bool readFile(const std::filesystem::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+TweenKind tweenKind(const std::string& k, bool& ok) {
+    ok = true;
+    if (k == "position") return TweenKind::Position;
+    if (k == "localPosition") return TweenKind::LocalPosition;
+    if (k == "scale") return TweenKind::Scale;
+    if (k == "rotation") return TweenKind::Rotation;
+    if (k == "localRotation") return TweenKind::LocalRotation;
+    if (k == "alpha") return TweenKind::Alpha;
+    if (k == "fill") return TweenKind::Fill;
+    ok = false;
+    return TweenKind::LocalPosition;
+}
+
+class Build final : public LoadContext {
+public:
+    Build(Engine& e, const SceneLoader& loader, SceneObject& parent) : e_(e), loader_(loader), parent_(parent) {}
+
+    void objects(const json& list, SceneObject& parent, int depth) {
+        if (!list.is_array()) throw Fault{parent.path(), "\"objects\" must be a list"};
+        for (auto& j : list) object(j, parent, depth);
+    }
+
+    // After the tree: behaviours and their fields, bindings, checks, then authored tweens.
+    void finish() {
+        for (auto& job : behaviourJobs_) job();
+        for (auto& [where, job] : deferred_)
+            if (auto err = job(); !err.empty()) throw Fault{where, err};
+        for (auto& [b, where] : created_)
+            if (auto err = b->checkSetup(); !err.empty()) throw Fault{where, err};
+        for (auto& t : tweens_) e_.tweens().add(std::move(t));
+    }
+
+    SceneObject* resolve(const std::string& reference, std::string& error) override {
+        SceneObject* scope = &parent_;
+        if (reference.empty()) {
+            error = "empty object reference";
+            return nullptr;
+        }
+        if (reference.find('/') != std::string::npos || reference[0] == '#') {
+            if (auto* o = scope->findPath(reference)) return o;
+            if (auto* o = e_.persistentRoot()->findPath(reference)) return o;
+            error = "no object at \"" + reference + "\"";
+            return nullptr;
+        }
+        SceneObject* hit = nullptr;
+        int count = 0;
+        countNamed(*scope, reference, hit, count);
+        if (count == 0) countNamed(*e_.persistentRoot(), reference, hit, count);
+        if (count == 1) return hit;
+        error = count == 0 ? "no object named \"" + reference + "\""
+                           : "\"" + reference + "\" names " + std::to_string(count) + " objects: give its path";
+        return nullptr;
+    }
+
+    Sprite sprite(const std::string& path) override { return e_.resources().sprite(path); }
+
+    Behaviour* findBehaviour(const std::string& cls, SceneObject& near, const std::string& targetPath,
+                             std::string& error) override {
+        auto match = [&](SceneObject& o) -> Behaviour* {
+            for (auto& c : o.components())
+                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->className() == cls) return b;
+            return nullptr;
+        };
+        if (!targetPath.empty()) {
+            SceneObject* t = resolve(targetPath, error);
+            if (!t) return nullptr;
+            if (auto* b = match(*t)) return b;
+            error = "\"" + targetPath + "\" has no " + cls;
+            return nullptr;
+        }
+        for (SceneObject* o = &near; o; o = o->parent())
+            if (auto* b = match(*o)) return b;
+        Behaviour* found = nullptr;
+        e_.forEachObject([&](SceneObject& o) {
+            if (!found) found = match(o);
+        });
+        if (!found) error = "no " + cls + " in the scene for this binding";
+        return found;
+    }
+
+    void defer(std::function<std::string()> job) override { deferred_.emplace_back(currentPath_, std::move(job)); }
+
+private:
+    static void countNamed(SceneObject& at, const std::string& name, SceneObject*& hit, int& count) {
+        for (auto& c : at.children()) {
+            if (c->name == name) {
+                hit = c.get();
+                ++count;
+            }
+            countNamed(*c, name, hit, count);
+        }
+    }
+
+    void object(const json& j, SceneObject& parent, int depth) {
+        if (!j.is_object()) throw Fault{parent.path(), "an object must be a JSON object"};
+        if (j.contains("include")) return include(j, parent, depth);
+        if (auto err = checkKeys(j, {"name", "active", "position", "rotation", "scale", "size", "components",
+                                     "behaviours", "tweens", "children"});
+            !err.empty())
+            throw Fault{parent.path() + "/" + j.value("name", "?"), err};
+        if (!j.contains("name") || !j["name"].is_string()) throw Fault{parent.path(), "an object needs a \"name\""};
+        const std::string name = j["name"].get<std::string>();
+        for (auto& sib : parent.children())
+            if (sib->name == name) throw Fault{parent.path(), "two children named \"" + name + "\""};
+        SceneObject* o = parent.addChild(name);
+        currentPath_ = o->path();
+        transform(j, *o);
+        if (j.contains("components")) components(j["components"], *o);
+        if (j.contains("behaviours")) behaviours(j["behaviours"], *o);
+        if (j.contains("tweens")) tweens(j["tweens"], *o);
+        if (j.contains("children")) objects(j["children"], *o, depth);
+    }
+
+    void include(const json& j, SceneObject& parent, int depth) {
+        const std::string where = parent.path();
+        if (auto err = checkKeys(j, {"include", "name", "active", "position", "rotation", "scale", "size"}); !err.empty())
+            throw Fault{where, err};
+        if (depth >= kMaxIncludeDepth) throw Fault{where, "pieces include each other too deeply"};
+        json piece;
+        const std::string file = j["include"].is_string() ? j["include"].get<std::string>() : "";
+        if (auto err = loader_.parse(file, piece); !err.empty()) throw Fault{where, err};
+        if (!piece.contains("objects")) throw Fault{where, file + ": a piece needs \"objects\""};
+        const std::size_t before = parent.childCount();
+        objects(piece["objects"], parent, depth + 1);
+        // Overrides apply to the piece's first object.
+        if (SceneObject* first = parent.child(before)) {
+            if (j.contains("name")) {
+                if (!j["name"].is_string()) throw Fault{where, "name: expected a text"};
+                first->name = j["name"].get<std::string>();
+            }
+            currentPath_ = first->path();
+            transform(j, *first);
+        }
+    }
+
+    void transform(const json& j, SceneObject& o) {
+        auto field = [&](const char* key, auto& out) {
+            if (!j.contains(key)) return;
+            if (auto err = readValue(j[key], out, *this); !err.empty()) throw Fault{o.path(), std::string(key) + ": " + err};
+        };
+        bool active = o.activeSelf();
+        field("active", active);
+        o.setActive(active);
+        field("position", o.localPosition);
+        field("rotation", o.localRotation);
+        if (j.contains("scale") && j["scale"].is_number()) {
+            float s = j["scale"].get<float>();
+            o.localScale = {s, s, 1};
+        } else {
+            field("scale", o.localScale);
+        }
+        field("size", o.size);
+    }
+
+    void components(const json& list, SceneObject& o) {
+        if (!list.is_object()) throw Fault{o.path(), "\"components\" must be an object keyed by component"};
+        // Canvas first: it makes the object (and what is built under it) a UI object.
+        if (list.contains("canvas")) component("canvas", list["canvas"], o);
+        for (auto& [key, value] : list.items())
+            if (key != "canvas") component(key, value, o);
+    }
+
+    void component(const std::string& key, const json& value, SceneObject& o) {
+        const auto* reader = e_.registry().findComponent(key);
+        if (!reader) throw Fault{o.path(), "unknown component \"" + key + "\""};
+        if (auto err = (*reader)(o, value, *this); !err.empty()) throw Fault{o.path(), key + ": " + err};
+    }
+
+    void behaviours(const json& list, SceneObject& o) {
+        if (!list.is_array()) throw Fault{o.path(), "\"behaviours\" must be a list"};
+        for (auto& b : list) {
+            if (auto err = checkKeys(b, {"class", "fields", "enabled"}); !err.empty()) throw Fault{o.path(), err};
+            const std::string cls = b.value("class", "");
+            const BehaviourClass* info = e_.registry().find(cls);
+            if (!info) throw Fault{o.path(), "unknown behaviour \"" + cls + "\""};
+            if (b.contains("fields") && !b["fields"].is_object()) throw Fault{o.path(), cls + ": \"fields\" must be an object"};
+            for (auto& [field, value] : b.value("fields", json::object()).items())
+                if (!info->fields.count(field)) throw Fault{o.path(), cls + " has no field \"" + field + "\""};
+            // Fields may name objects further down the file: they are read once the tree exists.
+            SceneObject* at = &o;
+            json spec = b;
+            behaviourJobs_.push_back([this, at, info, spec] {
+                auto made = info->create();
+                Behaviour* raw = made.get();
+                if (spec.contains("enabled")) raw->enabled = spec["enabled"].get<bool>();
+                for (auto& [field, value] : spec.value("fields", json::object()).items())
+                    if (auto err = info->fields.at(field)(*raw, value, *this); !err.empty())
+                        throw Fault{at->path(), info->name + "." + field + ": " + err};
+                at->attach(std::move(made));
+                created_.emplace_back(raw, at->path());
+            });
+        }
+    }
+
+    void tweens(const json& list, SceneObject& o) {
+        if (!list.is_array()) throw Fault{o.path(), "\"tweens\" must be a list"};
+        for (auto& t : list) {
+            if (auto err = checkKeys(t, {"id", "kind", "to", "from", "duration", "delay", "ease", "loop", "autoplay"});
+                !err.empty())
+                throw Fault{o.path(), "tween: " + err};
+            TweenSpec s;
+            s.target = o.ref();
+            bool ok = false;
+            s.kind = tweenKind(t.value("kind", ""), ok);
+            if (!ok) throw Fault{o.path(), "tween: unknown kind \"" + t.value("kind", "") + "\""};
+            auto read = [&](const char* key, auto& out) {
+                if (!t.contains(key)) return;
+                if (auto err = readValue(t[key], out, *this); !err.empty()) throw Fault{o.path(), std::string("tween ") + key + ": " + err};
+            };
+            auto readVec = [&](const char* key, Vec3& out) {
+                if (!t.contains(key)) return false;
+                if (t[key].is_number()) {
+                    out = {t[key].get<float>(), 0, 0};
+                    return true;
+                }
+                read(key, out);
+                return true;
+            };
+            if (!readVec("to", s.to)) throw Fault{o.path(), "tween: needs \"to\""};
+            Vec3 from;
+            if (readVec("from", from)) s.from = from;
+            read("id", s.id);
+            read("duration", s.duration);
+            read("delay", s.delay);
+            std::string ease(kDefaultEasing);
+            read("ease", ease);
+            s.ease = easingByName(ease);
+            if (!s.ease) throw Fault{o.path(), "tween: unknown easing \"" + ease + "\""};
+            std::string loop = "none";
+            read("loop", loop);
+            if (loop != "none" && loop != "yoyo") throw Fault{o.path(), "tween: loop is \"none\" or \"yoyo\""};
+            s.yoyo = loop == "yoyo";
+            bool autoplay = false;
+            read("autoplay", autoplay);
+            s.paused = !autoplay;
+            tweens_.push_back(std::move(s));
+        }
+    }
+
+    Engine& e_;
+    const SceneLoader& loader_;
+    SceneObject& parent_;
+    std::string currentPath_;
+    std::vector<std::function<void()>> behaviourJobs_;
+    std::vector<std::pair<std::string, std::function<std::string()>>> deferred_;
+    std::vector<std::pair<Behaviour*, std::string>> created_;
+    std::vector<TweenSpec> tweens_;
+};
+
+}  // namespace
+
+SceneLoader::SceneLoader(Engine& engine, std::filesystem::path scenesDir) : engine_(engine), dir_(std::move(scenesDir)) {}
+
+std::string SceneLoader::parse(const std::string& file, json& out) const {
+    std::string text;
+    if (file.empty() || file.find("..") != std::string::npos) return file + ": not a scene file name";
+    if (!readFile(dir_ / file, text)) return file + ": cannot read the file";
+    try {
+        out = json::parse(text);
+    } catch (const json::parse_error& ex) {
+        return file + ": " + lineAndColumn(text, ex.byte) + ": " + ex.what();
+    }
+    if (!out.is_object()) return file + ": a scene file holds one JSON object";
+    return {};
+}
+
+std::string SceneLoader::load(const std::string& file, SceneObject& parent) {
+    json j;
+    if (auto err = parse(file, j); !err.empty()) return err;
+    if (auto err = checkKeys(j, {"name", "index", "camera", "objects", "comment"}); !err.empty()) return file + ": " + err;
+    const std::size_t before = parent.childCount();
+    Build build(engine_, *this, parent);
+    try {
+        engine_.beginLoad();
+        if (j.contains("camera")) {
+            const auto& c = j["camera"];
+            if (auto err = checkKeys(c, {"position", "halfHeight", "background"}); !err.empty()) throw Fault{"camera", err};
+            Camera& cam = engine_.camera();
+            cam = Camera{};
+            if (c.contains("position")) (void)readValue(c["position"], cam.position, build);
+            if (c.contains("halfHeight")) (void)readValue(c["halfHeight"], cam.halfHeight, build);
+            if (cam.halfHeight <= 0) throw Fault{"camera", "halfHeight must be above 0"};
+            if (c.contains("background")) {
+                const auto& bg = c["background"];
+                if (!bg.is_array() || bg.size() != 2) throw Fault{"camera", "background: expected [top, bottom] colours"};
+                if (!readValue(bg[0], cam.backgroundTop, build).empty() || !readValue(bg[1], cam.backgroundBottom, build).empty())
+                    throw Fault{"camera", "background: expected colours"};
+            }
+        }
+        if (j.contains("objects")) build.objects(j["objects"], parent, 0);
+        build.finish();
+        engine_.endLoad();
+    } catch (const Fault& f) {
+        engine_.endLoad(false);
+        // Nothing half-built stays behind.
+        for (std::size_t i = before; i < parent.childCount(); ++i) parent.child(i)->destroy();
+        return file + ": " + (f.where.empty() ? "(root)" : f.where) + ": " + f.what;
+    }
+    return {};
+}
+
+}  // namespace velmora

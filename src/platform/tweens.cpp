@@ -1,0 +1,141 @@
+#include "platform/tweens.h"
+
+#include <algorithm>
+
+#include "platform/components.h"
+#include "platform/time.h"
+
+namespace velmora {
+
+std::uint64_t Tweens::add(TweenSpec spec) {
+    if (!spec.ease) spec.ease = easingByName(kDefaultEasing);
+    tweens_.push_back({next_, std::move(spec), time_.frame()});
+    return next_++;
+}
+
+void Tweens::play(const std::string& id) {
+    for (auto& t : tweens_)
+        if (t.spec.id == id) t.spec.paused = false;
+}
+
+void Tweens::pause(const std::string& id) {
+    for (auto& t : tweens_)
+        if (t.spec.id == id) t.spec.paused = true;
+}
+
+void Tweens::restart(const std::string& id) {
+    for (auto& t : tweens_) {
+        if (t.spec.id != id) continue;
+        if (auto o = t.spec.target.lock(); o && t.start) write(*o, t.spec.kind, *t.start);
+        t.elapsedUs = 0;
+        t.start.reset();
+        t.spec.paused = false;
+    }
+}
+
+void Tweens::kill(const std::string& id) {
+    for (auto& t : tweens_)
+        if (t.spec.id == id) t.dead = true;
+}
+
+void Tweens::killTarget(const SceneObject* target) {
+    for (auto& t : tweens_)
+        if (t.spec.target.lock().get() == target) t.dead = true;
+}
+
+void Tweens::killTargetsUnder(const SceneObject* root) {
+    for (auto& t : tweens_) {
+        auto o = t.spec.target.lock();
+        if (!o || o->isDescendantOf(root)) t.dead = true;
+    }
+    std::erase_if(tweens_, [](const Running& t) { return t.dead; });
+}
+
+bool Tweens::isPlaying(const std::string& id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](const Running& t) { return t.spec.id == id && !t.dead && !t.spec.paused; });
+}
+
+bool Tweens::exists(const std::string& id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Running& t) { return t.spec.id == id && !t.dead; });
+}
+
+void Tweens::step() {
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* t = &tweens_[i];
+        if (t->dead || t->spec.paused || t->addedFrame == time_.frame()) continue;
+        auto target = t->spec.target.lock();
+        if (!target || target->destroyed()) {
+            t->dead = true;
+            continue;
+        }
+        t->elapsedUs += time_.deltaUs();
+        const std::int64_t delayUs = Time::toUs(t->spec.delay);
+        if (t->elapsedUs < delayUs) continue;
+        if (!t->start) t->start = t->spec.from.value_or(read(*target, t->spec.kind));
+        const std::int64_t durUs = std::max<std::int64_t>(Time::toUs(t->spec.duration), 0);
+        const std::int64_t runUs = t->elapsedUs - delayUs;
+        float p;
+        bool finished = false;
+        if (durUs == 0) {
+            p = 1;
+            finished = !t->spec.yoyo;
+        } else if (t->spec.yoyo) {
+            const std::int64_t cycle = runUs % (2 * durUs);
+            p = static_cast<float>(cycle <= durUs ? cycle : 2 * durUs - cycle) / static_cast<float>(durUs);
+        } else {
+            finished = runUs >= durUs;
+            p = finished ? 1.f : static_cast<float>(runUs) / static_cast<float>(durUs);
+        }
+        float e = finished ? 1.f : t->spec.ease(p);
+        write(*target, t->spec.kind, lerp(*t->start, t->spec.to, e));
+        if (finished) {
+            t->dead = true;
+            auto done = std::move(t->spec.onComplete);
+            if (done) done();  // may add tweens: `t` is not used after this
+        }
+    }
+    std::erase_if(tweens_, [](const Running& t) { return t.dead; });
+}
+
+void Tweens::clear() { tweens_.clear(); }
+
+Vec3 Tweens::read(SceneObject& o, TweenKind kind) {
+    switch (kind) {
+        case TweenKind::Position: return o.position();
+        case TweenKind::LocalPosition: return o.localPosition;
+        case TweenKind::Scale: return o.localScale;
+        case TweenKind::Rotation: return {o.rotation(), 0, 0};
+        case TweenKind::LocalRotation: return {o.localRotation, 0, 0};
+        case TweenKind::Alpha:
+            if (auto* s = o.get<SpriteRenderer>()) return {s->color.a(), 0, 0};
+            if (auto* i = o.get<UIImage>()) return {i->color.a(), 0, 0};
+            if (auto* x = o.get<UIText>()) return {x->color.a(), 0, 0};
+            return {1, 0, 0};
+        case TweenKind::Fill:
+            if (auto* i = o.get<UIImage>()) return {i->fillAmount(), 0, 0};
+            return {1, 0, 0};
+    }
+    return {};
+}
+
+void Tweens::write(SceneObject& o, TweenKind kind, Vec3 v) {
+    switch (kind) {
+        case TweenKind::Position: o.setPosition(v); break;
+        case TweenKind::LocalPosition: o.localPosition = v; break;
+        case TweenKind::Scale: o.localScale = v; break;
+        case TweenKind::Rotation: o.setRotation(v.x); break;
+        case TweenKind::LocalRotation: o.localRotation = v.x; break;
+        case TweenKind::Alpha:
+            if (auto* s = o.get<SpriteRenderer>()) s->setAlpha(v.x);
+            if (auto* i = o.get<UIImage>()) i->setAlpha(v.x);
+            if (auto* x = o.get<UIText>()) x->color.setA(v.x);
+            break;
+        case TweenKind::Fill:
+            if (auto* i = o.get<UIImage>()) i->setFillAmount(v.x);
+            break;
+    }
+}
+
+}  // namespace velmora

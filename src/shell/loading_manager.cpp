@@ -1,0 +1,41 @@
+#include "shell/loading_manager.h"
+
+#include "ads/quillon_ads.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/sound.h"
+#include "shell/game_manager.h"
+#include "shell/loading_bar.h"
+#include "shell/music.h"
+#include "shell/routing.h"
+
+namespace velmora {
+
+void Loading_Manager::start() {
+    if (engine().prefs().getInt("sound") == 1) {
+        playMusic(*this, "Bg_Sound1");
+        stopMusic(*this, "Bg_Sound2");
+    }
+    startRoutine(barThenRoute());
+}
+
+std::string Loading_Manager::checkSetup() const {
+    auto bar = Loading.lock();
+    if (!bar || !bar->get<UIImage>()) return "Loading_Manager.Loading must be an object with a UI image";
+    return {};
+}
+
+Routine Loading_Manager::barThenRoute() {
+    SceneObject* lights = find("Lights");
+    co_await fillLoadingBar(Loading, lights ? lights->ref() : ObjectRef{}, Array);
+    co_await wait(0.2);
+    QuillonStudio::QuillonAds::Instance().ShowInterstitial(0);
+    co_await wait(0.3);
+    GameManager& record = GameManager::Instance();
+    engine().log().info(record.Scene_name.value_or("") + "______");
+    SceneTarget next = routeFromLoading(record);
+    if (next.index >= 0) engine().loadScene(next.index, true);
+    else engine().loadScene(next.name, true);
+}
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#include "shell/popup_script.h"
+
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/sound.h"
+#include "shell/game_manager.h"
+#include "shell/routing.h"
+
+namespace velmora {
+
+void popup_script::start() {
+    if (SceneObject* o = find("Man_appear"))
+        if (auto* s = o->get<Sound>()) s->play();
+    auto card = storyCardFor(GameManager::Instance().Scene_name.value_or(""));
+    if (!card) return;  // an unknown name: the scene stays as it is
+    startRoutine(showCard(card->card, card->opens));
+}
+
+std::string popup_script::checkSetup() const {
+    if (Text.size() < kCards) return "popup_script.Text needs " + std::to_string(kCards) + " card sprites";
+    auto card = popup.lock();
+    if (!card || !card->child(0) || !card->child(0)->get<UIImage>())
+        return "popup_script.popup needs a child 0 with a UI image";
+    return {};
+}
+
+Routine popup_script::showCard(int card, int opens) {
+    auto box = popup.lock();
+    if (!box) co_return;
+    if (card < 0 || static_cast<std::size_t>(card) >= Text.size()) {
+        engine().log().warn("popup_script: no card sprite " + std::to_string(card));
+        co_return;
+    }
+    if (SceneObject* face = box->child(0))
+        if (auto* image = face->get<UIImage>()) {
+            image->sprite = Text[card];
+            image->setNativeSize();
+        }
+    TweenSpec pop;
+    pop.target = box;
+    pop.kind = TweenKind::Scale;
+    pop.to = {1, 1, 0};
+    pop.duration = 0.5;
+    pop.ease = easingByName("OutBounce");
+    engine().tweens().add(std::move(pop));
+    if (auto* s = box->get<Sound>()) s->play();
+    co_await wait(3);
+    engine().loadScene(opens, true);
+}
+
+}  // namespace velmora

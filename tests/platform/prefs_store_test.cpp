@@ -1,0 +1,242 @@
+#include "platform/prefs_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+fs::path withSuffix(fs::path file, const char* suffix) { return file += suffix; }
+
+// Opens the file with plain SQLite, the way another program (or another copy of the game) would.
+sqlite3* openRaw(const fs::path& file) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    return db;
+}
+
+void runSql(sqlite3* db, const char* sql) {
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+}
+
+void runSql(const fs::path& file, const char* sql) {
+    sqlite3* db = openRaw(file);
+    runSql(db, sql);
+    sqlite3_close(db);
+}
+
+bool logged(const Log& log, Log::Level level, const std::string& fragment) {
+    return std::ranges::any_of(log.lines(), [&](const Log::Line& line) {
+        return line.level == level && line.text.find(fragment) != std::string::npos;
+    });
+}
+
+// Each test gets its own folder. The log is strict, so a warning or error a test did not expect fails it.
+class PrefsStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "velmora-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        log_.setEcho(false);
+        log_.setStrict(true);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(log_.failures().empty()) << log_.failures().front();
+        fs::remove_all(folder_);
+    }
+
+    fs::path file() const { return folder_ / "prefs.db"; }
+    fs::path aside(int n) const { return withSuffix(file(), (".damaged-" + std::to_string(n)).c_str()); }
+
+    fs::path folder_;
+    Log log_;
+};
+
+TEST_F(PrefsStoreTest, ValuesSurviveReopen) {
+    const std::string injection = "Ann'); DROP TABLE prefs;--";
+    {
+        PrefsStore store(file(), log_);
+        store.setInt("coins", 1250);
+        store.setInt("lowest", INT_MIN);
+        store.setText("name", injection);
+        store.setText(injection, "typed by a player");
+        store.setText("motto", "");
+        store.setText("greeting", "Zoë ✿ \"hi\"");
+        store.setInt("dress", 3);
+        store.setText("dress", "satin");
+        store.setText("gone", "soon");
+        store.remove("gone");
+        store.checkpoint();
+        store.setInt("after checkpoint", 7);
+    }
+    struct Expected {
+        std::string key;
+        bool present;
+        int number;
+        std::string text;
+    };
+    const Expected table[] = {
+        {"coins", true, 1250, ""},
+        {"lowest", true, INT_MIN, ""},
+        {"name", true, 0, injection},
+        {injection, true, 0, "typed by a player"},
+        {"motto", true, 0, ""},
+        {"greeting", true, 0, "Zoë ✿ \"hi\""},
+        {"dress", true, 0, "satin"},
+        {"after checkpoint", true, 7, ""},
+        {"gone", false, 0, ""},
+        {"never set", false, 0, ""},
+    };
+    const PrefsStore store(file(), log_);
+    for (const Expected& expected : table) {
+        SCOPED_TRACE(expected.key);
+        EXPECT_EQ(store.has(expected.key), expected.present);
+        EXPECT_EQ(store.getInt(expected.key), expected.number);
+        EXPECT_EQ(store.getText(expected.key), expected.text);
+    }
+}
+
+// The child reports each write only after it returned, then is killed without warning at some
+// point in its stream of writes and checkpoints. Everything it reported must be in the file.
+TEST_F(PrefsStoreTest, KilledWriterLosesNothingThatReturned) {
+    constexpr std::uint32_t killAfter = 3000;
+    const auto key = [](std::uint32_t i) { return "k" + std::to_string(i); };
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(reports[0]);
+        Log quiet;
+        quiet.setEcho(false);
+        PrefsStore store(file(), quiet);
+        for (std::uint32_t i = 0;; ++i) {
+            if (i % 2 == 0) store.setInt(key(i), static_cast<int>(i));
+            else store.setText(key(i), std::to_string(i));
+            if (i % 100 == 99) store.checkpoint();
+            // Also ends the child should the parent be gone.
+            if (write(reports[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
+    }
+    close(reports[1]);
+    std::uint32_t returned = 0;
+    std::uint32_t index;
+    while (returned < killAfter && read(reports[0], &index, sizeof index) == sizeof index) ++returned;
+    kill(child, SIGKILL);
+    while (read(reports[0], &index, sizeof index) == sizeof index) ++returned;
+    close(reports[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended by itself";
+    ASSERT_GE(returned, killAfter);
+
+    const PrefsStore store(file(), log_);
+    std::vector<std::uint32_t> lost;
+    for (std::uint32_t i = 0; i < returned; ++i) {
+        const bool kept = i % 2 == 0 ? store.getInt(key(i)) == static_cast<int>(i)
+                                     : store.getText(key(i)) == std::to_string(i);
+        if (!kept) lost.push_back(i);
+    }
+    EXPECT_TRUE(lost.empty()) << lost.size() << " of " << returned << " writes lost, first k" << lost.front();
+}
+
+// Another program holding the file is no damage: the file stays, and the session keeps its values in memory.
+TEST_F(PrefsStoreTest, LockedFileIsLeftAlone) {
+    PrefsStore(file(), log_).setInt("coins", 40);
+    sqlite3* other = openRaw(file());
+    runSql(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+    {
+        PrefsStore store(file(), log_);
+        store.setInt("coins", 99);
+        EXPECT_EQ(store.getInt("coins"), 99);
+    }
+    sqlite3_close(other);
+    EXPECT_TRUE(logged(log_, Log::Level::Error, file().string()));
+    log_.clearFailures();
+    EXPECT_FALSE(fs::exists(aside(1)));
+    EXPECT_EQ(PrefsStore(file(), log_).getInt("coins"), 40);
+}
+
+void writeValidStore(const fs::path& file) {
+    Log quiet;
+    quiet.setEcho(false);
+    PrefsStore store(file, quiet);
+    // Enough rows to span several pages.
+    for (int i = 0; i < 300; ++i) store.setText("line" + std::to_string(i), std::string(60, 'a' + i % 26));
+}
+
+struct Damage {
+    const char* name;
+    void (*make)(const fs::path& file);
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+const Damage damages[] = {
+    {"Garbage", [](const fs::path& file) { writeBytes(file, std::string(5000, '\x5a')); }},
+    {"BrokenHeader",
+     [](const fs::path& file) {
+         writeValidStore(file);
+         std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).write("not a store here", 16);
+     }},
+    {"Truncated",
+     [](const fs::path& file) {
+         writeValidStore(file);
+         fs::resize_file(file, fs::file_size(file) / 2);
+     }},
+    {"ForeignTable", [](const fs::path& file) { runSql(file, "CREATE TABLE prefs (name TEXT, score REAL)"); }},
+    {"UnknownValueKind",
+     [](const fs::path& file) {
+         writeValidStore(file);
+         runSql(file, "INSERT INTO prefs (key, value) VALUES ('height', 1.62)");
+     }},
+};
+
+class DamagedStoreTest : public PrefsStoreTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStoreTest, IsMovedAsideUnchangedAndReplaced) {
+    GetParam().make(file());
+    writeBytes(withSuffix(file(), "-wal"), "left over by the session that broke it");
+    const std::string store = readBytes(file());
+    const std::string wal = readBytes(withSuffix(file(), "-wal"));
+    {
+        PrefsStore fresh(file(), log_);
+        EXPECT_FALSE(fresh.has("line0"));
+        EXPECT_FALSE(fresh.has("height"));
+        fresh.setInt("coins", 40);
+    }
+    EXPECT_EQ(readBytes(aside(1)), store);
+    EXPECT_EQ(readBytes(withSuffix(aside(1), "-wal")), wal);
+    EXPECT_TRUE(logged(log_, Log::Level::Warning, file().string()));
+    EXPECT_EQ(log_.failures().size(), 1u);
+    log_.clearFailures();
+
+    EXPECT_EQ(PrefsStore(file(), log_).getInt("coins"), 40);
+    EXPECT_FALSE(fs::exists(aside(2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest, testing::ValuesIn(damages),
+                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora
