@@ -56,11 +56,13 @@ public:
     std::function<void()> onLoaded;
     std::function<void(const std::string& error)> onFailed;
 
+protected:
+    AdNetwork& network_;
+
 private:
     friend class AdNetwork;
     bool listening() const;
 
-    AdNetwork& network_;
     AdKind kind_;
     std::string placement_;
     State state_ = State::Idle;
@@ -74,7 +76,8 @@ class BannerAd : public AdUnit {
 public:
     BannerAd(AdNetwork& network, std::string placement, AdSize size);
     AdSize size() const { return size_; }
-    // Shows a loaded banner on one edge, centred (a Banner50 spans the screen's width) ...
+    // Shows a loaded banner (or moves a shown one) on one edge, centred; an anchored Banner50
+    // spans the screen's width ...
     bool show(AdAnchor anchor);
     // ... or with its top left corner at `topLeft`, `width` wide.
     bool show(Vec2 topLeft, float width);
@@ -99,8 +102,9 @@ public:
 struct AdSettings {
     double fillRate = 1;           // chance that a load succeeds, 0..1
     double loadDelaySeconds = 0.5;
-    double lengthSeconds = 3;      // after which a headless run closes a full-screen ad
+    double lengthSeconds = 3;      // after which a full-screen ad closes by itself
     std::optional<std::string> failure;  // when set, every load fails with this message
+    // Otherwise a load that finds no fill fails with "No fill".
 };
 
 // The simulated ad network that stands in for the ad SDKs. Load delays and ad lengths count

@@ -15,7 +15,7 @@ void DrawList::collect(std::initializer_list<const SceneObject*> roots) {
     canvases_.clear();
     sequence_ = 0;
     for (const SceneObject* root : roots)
-        if (root) visit(*root);
+        if (root) visit(*root, false);
     std::sort(sprites_.begin(), sprites_.end(), [](const WorldSprite& a, const WorldSprite& b) {
         return std::tuple(a.sprite->sortingLayer, a.sprite->order, a.sequence) <
                std::tuple(b.sprite->sortingLayer, b.sprite->order, b.sequence);
@@ -25,22 +25,24 @@ void DrawList::collect(std::initializer_list<const SceneObject*> roots) {
     });
 }
 
-void DrawList::visit(const SceneObject& object) {
+void DrawList::visit(const SceneObject& object, bool inCanvas) {
     if (!object.activeSelf() || object.destroyed()) return;
     const std::uint32_t sequence = sequence_++;
-    if (auto* canvas = object.get<Canvas>(); canvas && canvas->enabled) {
-        // The canvas draws its whole subtree itself, in hierarchy order.
+    if (auto* canvas = object.get<Canvas>()) {
+        if (!canvas->enabled) return;  // a switched-off canvas hides its whole tree
         canvases_.push_back({canvas, sequence});
-        return;
+        inCanvas = true;
+    } else if (!inCanvas) {
+        for (auto& component : object.components()) {
+            if (!component->enabled) continue;
+            if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get()); sprite && sprite->sprite)
+                sprites_.push_back({sprite, sequence});
+            else if (auto* effect = dynamic_cast<const ParticleEffect*>(component.get()))
+                particles_.push_back(effect);
+        }
     }
-    for (auto& component : object.components()) {
-        if (!component->enabled) continue;
-        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get()); sprite && sprite->sprite)
-            sprites_.push_back({sprite, sequence});
-        else if (auto* effect = dynamic_cast<const ParticleEffect*>(component.get()))
-            particles_.push_back(effect);
-    }
-    for (auto& child : object.children()) visit(*child);
+    // Under a canvas only nested canvases are collected; the canvas paints the rest itself.
+    for (auto& child : object.children()) visit(*child, inCanvas);
 }
 
 }  // namespace velmora

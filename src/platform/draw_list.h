@@ -11,8 +11,9 @@ class Canvas;
 class ParticleEffect;
 
 // What one frame draws, in drawing order: the shown world sprites sorted by sorting layer, order
-// and then hierarchy, the particle effects, and the UI canvases by their order (hierarchy breaks
-// ties, so the persistent root's overlays land above the scene's at equal order). The lists are
+// and then hierarchy, the world's particle effects, and the UI canvases (nested ones too) by their
+// order (hierarchy breaks ties, so the persistent root's overlays land above the scene's at equal
+// order). A canvas draws its own subtree; what lies under it is not part of the world. The lists are
 // kept between frames so that collecting a frame allocates nothing once they have grown.
 class DrawList {
 public:
@@ -33,7 +34,7 @@ public:
     const std::vector<CanvasRoot>& canvases() const { return canvases_; }
 
 private:
-    void visit(const SceneObject& object);
+    void visit(const SceneObject& object, bool inCanvas);
 
     std::vector<WorldSprite> sprites_;
     std::vector<const ParticleEffect*> particles_;

@@ -141,6 +141,7 @@ void DrawOps::roundedRect(Placement at, LocalRect rect, float radius, Color colo
     }
 }
 
+void DrawOps::plain(Placement at, LocalRect rect, Color colour) { copy(disc_, kDiscInside, at, rect, colour); }
 
 void DrawOps::dot(Vec2 centre, float diameter, Color colour) {
     copy(disc_, {0, 0, kDiscSize, kDiscSize}, {centre, 0}, LocalRect::centred({diameter, diameter}), colour);

@@ -39,6 +39,8 @@ public:
     // laid edge to edge neither overlap nor leave gaps.
     void copy(SDL_Texture* texture, const SDL_Rect& src, Placement at, LocalRect rect, Color tint,
               SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // A plain rectangle of one colour (an image without a sprite).
+    void plain(Placement at, LocalRect rect, Color colour);
     // The part of the rect swept clockwise from twelve o'clock through `amount` of a full turn,
     // textured by the whole texture, or plain colour when it is null. `mirrorX`/`mirrorY` turn the
     // sweep for negatively scaled objects.

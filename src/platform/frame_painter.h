@@ -14,7 +14,7 @@ class UIImage;
 class UIText;
 
 // Draws one frame of the running scene with the primitives it is given: background, canvases
-// behind the world, world sprites, particles, then the other canvases.
+// behind the world, world sprites, the world's particles, then the other canvases.
 class FramePainter {
 public:
     FramePainter(Engine& engine, TextureCache& textures, DrawOps& ops)
@@ -25,8 +25,9 @@ public:
 private:
     void paintCanvases(bool behindWorld);
     void paintSprite(const SpriteRenderer& sprite);
-    void paintParticles(const ParticleEffect& effect);
-    void paintUi(const SceneObject& object);
+    // World effects live in units, effects under a canvas in reference pixels.
+    void paintParticles(const ParticleEffect& effect, bool ui);
+    void paintUi(const SceneObject& object, bool isCanvasRoot);
     void paintImage(const SceneObject& object, const UIImage& image);
     void paintText(const SceneObject& object, const UIText& text);
     SDL_Texture* textureOf(const Sprite& sprite, const SceneObject& object);

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-// The base of scene-surviving services: the first instance is kept across scene changes,
+// The base of scene-surviving services (T names its object in `kObjectName`): the first instance
+// is kept across scene changes,
 // and a copy placed in a later scene removes its own object at once. The slot belongs to the
 // running engine, so a fresh engine starts without an instance.
 template <class T>
@@ -20,7 +21,7 @@ public:
             if (!found.empty()) slot = found.front();
         }
         if (!slot) {
-            SceneObject* o = e.create(typeid(T).name());
+            SceneObject* o = e.create(T::kObjectName);
             o->add<T>();  // its awake() records it
         }
         return *slot;

@@ -10,6 +10,7 @@
 #include "platform/frame_painter.h"
 #include "platform/image.h"
 #include "platform/math.h"
+#include "platform/screen_map.h"
 #include "platform/texture_cache.h"
 
 namespace velmora {
@@ -19,9 +20,13 @@ class Engine;
 // The picture of the game. In a window: an accelerated SDL renderer (software when there is none)
 // that letterboxes the 1920×1080 reference screen into whatever size the window has. Headless:
 // SDL's software renderer on an off-screen ARGB8888 picture of the asked size, drawn only when a
-// picture is asked for, since a full frame there costs tens of milliseconds.
+// picture is asked for, since a full frame there costs tens of milliseconds. Headless runs never
+// start SDL's video subsystem: a software renderer on a surface needs no display.
 class Renderer {
 public:
+    // `width`×`height` is the size of the pictures that capture and saveShot make (and of the
+    // window when it first opens, shrunk to fit the display). A window that cannot open is logged
+    // and the renderer goes on off-screen.
     Renderer(Engine& engine, bool window, int width, int height);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -29,13 +34,19 @@ public:
 
     SDL_Window* window() const { return window_; }  // null when headless
 
-    // The scene's background: a soft vertical gradient from top to bottom (equal for a plain one).
+    // Where the reference screen lies on the window now (bars around it), or on the picture.
+    ScreenMap screenMap() const;
+    // A mouse position in window coordinates (y down) as a screen point (y up, reference pixels).
+    Vec2 windowToScreen(float x, float y) const;
+
+    // Sets the camera's background gradient, top to bottom, until the next scene brings its own.
     void setBackground(Color top, Color bottom);
 
-    // Draws the current frame: into the window (shown by `present`), or into the off-screen picture.
+    // Draws the current frame into the window, shown by `present`. Headless both do nothing:
+    // pictures are drawn on request by capture and saveShot.
     void draw();
     void present();
-    // Draws the current frame into a picture of the screen's size and returns it as opaque RGBA
+    // Draws the current frame into a picture of the asked size and returns it as opaque RGBA
     // bytes, rows top to bottom; empty (and logged) when SDL cannot.
     std::vector<std::uint8_t> capture(int& width, int& height);
     bool saveShot(const std::filesystem::path& file);
@@ -47,12 +58,13 @@ private:
     struct RendererDeleter {
         void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
     };
-    bool openWindow();
+    bool openWindow(int width, int height);
     void openOffscreen(int width, int height);
     void drawWith(const ScreenMap& map);
     bool readPixels(int width, int height, std::vector<std::uint8_t>& rgba);
 
     Engine& engine_;
+    int pictureWidth_, pictureHeight_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SurfacePtr offscreen_;
@@ -61,7 +73,6 @@ private:
     std::shared_ptr<Image> disc_;
     std::unique_ptr<DrawOps> ops_;
     std::unique_ptr<FramePainter> painter_;
-    Color top_ = Color::fromHex("#FCE4EC"), bottom_ = Color::fromHex("#FCE4EC");
 };
 
 }  // namespace velmora

@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/math.h"
 
 namespace velmora {
@@ -18,6 +21,11 @@ struct ScreenMap {
 
     SDL_FPoint toTarget(Vec2 screen) const {
         return {viewport.x + screen.x * scale, viewport.y + (kReferenceHeight - screen.y) * scale};
+    }
+    // A point on the picture (a mouse position in the window) back to a screen point.
+    Vec2 toScreen(SDL_FPoint target) const {
+        if (scale <= 0) return {};
+        return {(target.x - viewport.x) / scale, kReferenceHeight - (target.y - viewport.y) / scale};
     }
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+struct CommandLine {
+    bool headless = false;
+    std::uint32_t seed = 1;
+    std::filesystem::path dataDir;
+    std::optional<std::string> scene;  // a build index or a scene name
+    int width = 0, height = 0;         // 0: the default picture size
+    std::optional<std::filesystem::path> script;
+    bool autoplay = false;
+    std::optional<std::filesystem::path> shots;
+    bool checkScenes = false;
+    bool listScenes = false;
+    bool help = false;
+    std::string error;  // set when the arguments cannot be read
+};
+
+CommandLine readCommandLine(int argc, char** argv);
+extern const char* const kUsage;
+
+}  // namespace velmora

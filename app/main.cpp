@@ -1,0 +1,103 @@
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "command_line.h"
+#include "harness/autoplay.h"
+#include "harness/game.h"
+#include "harness/harness.h"
+#include "harness/scenario.h"
+#include "harness/scene_check.h"
+#include "window.h"
+
+using namespace velmora;
+
+namespace {
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (x && *x) || (wayland && *wayland) || (driver && *driver && std::string(driver) != "dummy");
+}
+
+HarnessOptions harnessOptions(const CommandLine& c, bool strict) {
+    HarnessOptions h;
+    h.seed = c.seed;
+    h.strict = strict;
+    h.echoLog = true;
+    h.dataDir = c.dataDir;
+    if (c.width) {
+        h.width = c.width;
+        h.height = c.height;
+    }
+    return h;
+}
+
+int listScenes() {
+    auto engine = makeGameEngine({});
+    for (const auto& e : engine->sceneTable().entries())
+        std::cout << e.index << "\t" << (e.name.empty() ? "-" : e.name) << "\t" << e.title
+                  << (e.placeholder ? "\t(not built yet)" : "") << "\n";
+    return 0;
+}
+
+int checkAllScenes() {
+    EngineOptions o;
+    o.echoLog = false;
+    auto engine = makeGameEngine(o);
+    const int faults = checkScenes(*engine, std::cout);
+    std::cout << engine->sceneTable().entries().size() << " scenes checked, " << faults << " fault"
+              << (faults == 1 ? "" : "s") << "\n";
+    return faults ? 1 : 0;
+}
+
+int runScript(const CommandLine& c) {
+    Harness harness(harnessOptions(c, true));
+    if (c.shots) pictureEachScene(harness.engine(), *c.shots);
+    ScenarioRunner runner(harness, std::cerr);
+    if (!runner.runFile(*c.script)) return 1;
+    std::cout << c.script->string() << ": passed\n";
+    return 0;
+}
+
+int runHeadless(const CommandLine& c, std::optional<std::filesystem::path> shots) {
+    Harness harness(harnessOptions(c, false));
+    if (c.scene) {
+        // One scene on its own: open it, let it run a while, picture it if asked.
+        if (shots) pictureEachScene(harness.engine(), *shots);
+        ScenarioRunner runner(harness, std::cerr);
+        const bool quoted = c.scene->find_first_not_of("0123456789") != std::string::npos;
+        if (!runner.runLine("scene " + (quoted ? "\"" + *c.scene + "\"" : *c.scene), "--scene")) return 1;
+        harness.wait(5);
+        return 0;
+    }
+    return autoplay(harness, shots, std::cout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine c = readCommandLine(argc, argv);
+    if (!c.error.empty()) {
+        std::cerr << "velmora: " << c.error << "\n" << kUsage;
+        return 2;
+    }
+    if (c.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (c.listScenes) return listScenes();
+    if (c.checkScenes) return checkAllScenes();
+    if (c.script) return runScript(c);
+    if (c.autoplay || c.headless) return runHeadless(c, c.shots);
+    if (hasDisplay()) {
+        const int code = playInWindow(c);
+        if (code >= 0) return code;
+        std::cerr << "velmora: no window could be opened (" << SDL_GetError() << "); playing headless\n";
+    }
+    std::cout << "velmora: no display; playing the story headless, pictures in "
+              << c.shots.value_or("shots").string() << "\n";
+    return runHeadless(c, c.shots.value_or("shots"));
+}

@@ -1,0 +1,125 @@
+#include "window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "harness/game.h"
+#include "platform/components.h"
+#include "platform/data_folder.h"
+#include "platform/pointer.h"
+#include "platform/renderer.h"
+#include "platform/screen_map.h"
+
+namespace velmora {
+
+namespace {
+
+// Window pixels (or a finger's 0..1 position) to reference screen points, through the letterbox.
+Vec2 toScreen(SDL_Window* window, float x, float y) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return ScreenMap::fit(w, h).toScreen({x, y});
+}
+
+void openStartScene(Engine& engine, const std::optional<std::string>& scene) {
+    int index = 0;
+    if (!scene) return engine.loadScene(0);
+    auto [end, ec] = std::from_chars(scene->data(), scene->data() + scene->size(), index);
+    if (ec == std::errc{} && end == scene->data() + scene->size()) engine.loadScene(index);
+    else engine.loadScene(*scene);
+}
+
+// One SDL event into the game. Returns false when the player closes the window.
+bool handle(Engine& engine, SDL_Window* window, const SDL_Event& ev) {
+    Pointer& pointer = engine.pointer();
+    switch (ev.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+            pointer.press(toScreen(window, ev.button.x, ev.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if (ev.motion.which != SDL_TOUCH_MOUSEID) pointer.move(toScreen(window, ev.motion.x, ev.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) pointer.release();
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // The first finger is the pointer; touch positions come as fractions of the window.
+        static SDL_FingerID first = -1;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        const Vec2 at = toScreen(window, ev.tfinger.x * w, ev.tfinger.y * h);
+        if (ev.type == SDL_FINGERDOWN && first == -1) {
+            first = ev.tfinger.fingerId;
+            pointer.press(at);
+        } else if (ev.tfinger.fingerId == first) {
+            if (ev.type == SDL_FINGERMOTION) pointer.move(at);
+            if (ev.type == SDL_FINGERUP) {
+                pointer.release();
+                first = -1;
+            }
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        if (InputField* field = pointer.focusedInput()) field->type(ev.text.text);
+        break;
+    case SDL_KEYDOWN:
+        if (InputField* field = pointer.focusedInput()) {
+            if (ev.key.keysym.sym == SDLK_BACKSPACE && !field->text.empty()) {
+                // Drop the last code point, not the last byte.
+                auto& t = field->text;
+                do t.pop_back();
+                while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80);
+                if (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0xC0) t.pop_back();
+            } else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) {
+                field->endEdit();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int playInWindow(const CommandLine& c) {
+    EngineOptions o;
+    o.headless = false;
+    o.seed = c.seed;
+    o.dataDir = dataFolder(c.dataDir.empty() ? std::nullopt : std::optional(c.dataDir));
+    o.width = c.width ? c.width : 1280;
+    o.height = c.height ? c.height : 720;
+    auto engine = makeGameEngine(o);
+    Renderer& renderer = engine->renderer();
+    SDL_Window* window = renderer.window();
+    if (!window) return -1;
+    SDL_StartTextInput();
+    openStartScene(*engine, c.scene);
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (bool running = true; running;) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev))
+            if (!handle(*engine, window, ev)) running = false;
+        // Real time, capped so that a stall (a dragged window) does not jump the game ahead.
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
+        last = now;
+        engine->setStep(std::clamp(dt, 0.001, 0.1));
+        engine->frame();
+        renderer.draw();
+        renderer.present();
+    }
+    return 0;
+}
+
+}  // namespace velmora

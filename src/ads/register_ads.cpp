@@ -1,0 +1,7 @@
+#include "ads/register_ads.h"
+
+namespace velmora {
+
+void registerAds(Registry&) {}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+
+namespace velmora {
+
+// Runs scenario scripts: one verb per line, the harness's verbs as plain text
+// (`tap "Next_btn"`, `expect pref Coins between 20 49`). The first failed line stops the script
+// with `FILE:LINE: expected …, got …` on `out`.
+class ScenarioRunner {
+public:
+    ScenarioRunner(Harness& harness, std::ostream& out) : h_(harness), out_(out) {}
+
+    bool runFile(const std::filesystem::path& file);
+    // One line; `where` is "FILE:LINE" for messages.
+    bool runLine(const std::string& line, const std::string& where);
+
+    struct Word {
+        std::string text;
+        bool quoted = false;
+        friend bool operator==(const Word&, const Word&) = default;
+    };
+    // Splits a line into words; quoted words keep their blanks, `#` outside quotes starts a comment.
+    static std::vector<Word> words(const std::string& line);
+
+private:
+    bool fail(const std::string& where, const std::string& message);
+    bool expect(const std::vector<Word>& w, const std::string& where);
+    bool print(const std::vector<Word>& w, const std::string& where);
+    bool ads(const std::vector<Word>& w, const std::string& where);
+
+    Harness& h_;
+    std::ostream& out_;
+};
+
+}  // namespace velmora

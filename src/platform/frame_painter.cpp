@@ -1,0 +1,155 @@
+#include "platform/frame_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/fonts.h"
+#include "platform/image.h"
+#include "platform/object.h"
+#include "platform/particles.h"
+
+namespace velmora {
+
+namespace {
+
+// An object's scale as a size and mirror flags: a negative scale mirrors what it draws.
+struct Mirrored {
+    float x, y;
+    bool flipX, flipY;
+};
+
+Mirrored split(Vec3 scale) { return {std::abs(scale.x), std::abs(scale.y), scale.x < 0, scale.y < 0}; }
+
+SDL_RendererFlip flipOf(bool x, bool y) {
+    return static_cast<SDL_RendererFlip>((x ? SDL_FLIP_HORIZONTAL : 0) | (y ? SDL_FLIP_VERTICAL : 0));
+}
+
+SDL_Rect wholeOf(const Image& image) { return {0, 0, image.width(), image.height()}; }
+
+// UI objects sit in reference pixels around the screen's centre.
+Placement uiPlacement(const SceneObject& object) { return {Camera::uiToScreen(object.position().xy()), object.rotation()}; }
+
+int part(int whole, float fill) { return std::max(1, static_cast<int>(std::lround(whole * fill))); }
+
+}  // namespace
+
+void FramePainter::paint(Color top, Color bottom) {
+    list_.collect({engine_.sceneRoot(), engine_.persistentRoot()});
+    ops_.beginFrame(top, bottom);
+    paintCanvases(true);
+    for (const DrawList::WorldSprite& s : list_.sprites()) paintSprite(*s.sprite);
+    for (const ParticleEffect* effect : list_.particles()) paintParticles(*effect, false);
+    paintCanvases(false);
+    ops_.endFrame();
+}
+
+void FramePainter::paintCanvases(bool behindWorld) {
+    for (const DrawList::CanvasRoot& root : list_.canvases())
+        if (root.canvas->behindWorld == behindWorld) paintUi(root.canvas->object(), true);
+}
+
+void FramePainter::paintSprite(const SpriteRenderer& sprite) {
+    const SceneObject& object = sprite.object();
+    const Camera& camera = engine_.camera();
+    const Mirrored scale = split(object.lossyScale());
+    const Vec2 units = sprite.drawnSize();
+    const float perUnit = camera.pixelsPerUnit();
+    const Placement at{camera.worldToScreen(object.position().xy()), object.rotation()};
+    ops_.copy(textureOf(sprite.sprite, object), wholeOf(*sprite.sprite), at,
+              LocalRect::centred({units.x * scale.x * perUnit, units.y * scale.y * perUnit}), sprite.color,
+              flipOf(sprite.flipX != scale.flipX, sprite.flipY != scale.flipY));
+}
+
+void FramePainter::paintParticles(const ParticleEffect& effect, bool ui) {
+    const Camera& camera = engine_.camera();
+    const float perUnit = ui ? 1.f : camera.pixelsPerUnit();
+    SDL_Texture* texture = effect.sprite ? textureOf(effect.sprite, effect.object()) : nullptr;
+    for (const Particle& p : effect.particles()) {
+        const Vec2 centre = ui ? Camera::uiToScreen(p.position) : camera.worldToScreen(p.position);
+        const float diameter = p.size * perUnit;
+        if (!texture) {
+            ops_.dot(centre, diameter, p.color);
+            continue;
+        }
+        const float aspect = static_cast<float>(effect.sprite->height()) / static_cast<float>(effect.sprite->width());
+        ops_.copy(texture, wholeOf(*effect.sprite), {centre, 0}, LocalRect::centred({diameter, diameter * aspect}),
+                  p.color);
+    }
+}
+
+void FramePainter::paintUi(const SceneObject& object, bool isCanvasRoot) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    if (!isCanvasRoot && object.get<Canvas>()) return;  // a nested canvas is drawn in its own turn
+    for (const auto& component : object.components()) {
+        if (!component->enabled) continue;
+        if (auto* image = dynamic_cast<const UIImage*>(component.get()))
+            paintImage(object, *image);
+        else if (auto* text = dynamic_cast<const UIText*>(component.get()))
+            paintText(object, *text);
+        else if (auto* effect = dynamic_cast<const ParticleEffect*>(component.get()))
+            paintParticles(*effect, true);
+    }
+    for (const auto& child : object.children()) paintUi(*child, false);
+}
+
+void FramePainter::paintImage(const SceneObject& object, const UIImage& image) {
+    const float fill = image.fillMethod == UIImage::Fill::None ? 1.f : image.fillAmount();
+    if (isGone(fill) || isGone(image.color.a())) return;
+    const Mirrored scale = split(object.lossyScale());
+    const Placement at = uiPlacement(object);
+    const LocalRect whole = LocalRect::centred({object.size.x * scale.x, object.size.y * scale.y});
+    SDL_Texture* texture = image.sprite ? textureOf(image.sprite, object) : nullptr;
+    if (image.fillMethod == UIImage::Fill::Radial && !isFull(fill)) {
+        ops_.radial(texture, at, whole, fill, image.color, scale.flipX, scale.flipY);
+        return;
+    }
+    // Bars fill from the image's own left or bottom edge, which a mirrored image shows on the other side.
+    LocalRect rect = whole;
+    SDL_Rect src = image.sprite ? wholeOf(*image.sprite) : SDL_Rect{};
+    if (!isFull(fill) && image.fillMethod == UIImage::Fill::Horizontal) {
+        const float w = whole.width() * fill;
+        if (scale.flipX)
+            rect.left = whole.right - w;
+        else
+            rect.right = whole.left + w;
+        src.w = part(src.w, fill);
+    } else if (!isFull(fill) && image.fillMethod == UIImage::Fill::Vertical) {
+        const float h = whole.height() * fill;
+        if (scale.flipY)
+            rect.bottom = whole.top - h;
+        else
+            rect.top = whole.bottom + h;
+        const int rows = part(src.h, fill);
+        src.y = src.h - rows;  // texture rows run top down
+        src.h = rows;
+    }
+    if (!image.sprite)
+        ops_.plain(at, rect, image.color);
+    else
+        ops_.copy(texture, src, at, rect, image.color, flipOf(scale.flipX, scale.flipY));
+}
+
+void FramePainter::paintText(const SceneObject& object, const UIText& text) {
+    if (text.text.empty() || isGone(text.color.a())) return;
+    // Rendered white and tinted when drawn, so colour changes and fades reuse one picture.
+    const auto image = engine_.fonts().renderText(text.title ? FontKind::Title : FontKind::Ui, text.fontSize, text.text,
+                                                  {255, 255, 255, 255}, std::max(0, static_cast<int>(object.size.x)),
+                                                  text.align);
+    if (!image) return;
+    // Text stays readable under a mirroring scale.
+    const Mirrored scale = split(object.lossyScale());
+    const float box = object.size.x * scale.x;
+    const float w = static_cast<float>(image->width()) * scale.x, h = static_cast<float>(image->height()) * scale.y;
+    const float left = text.align < 0 ? -box / 2 : text.align > 0 ? box / 2 - w : -w / 2;
+    ops_.copy(textureOf(image, object), wholeOf(*image), uiPlacement(object), {left, -h / 2, left + w, h / 2},
+              text.color);
+}
+
+SDL_Texture* FramePainter::textureOf(const Sprite& sprite, const SceneObject& object) {
+    if (auto* grey = object.get<Grayscale>(); grey && grey->enabled) return textures_.greyTexture(sprite);
+    return textures_.texture(sprite);
+}
+
+}  // namespace velmora

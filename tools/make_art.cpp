@@ -1,0 +1,127 @@
+// Draws the art we ship ourselves into assets/: the rounded UI shapes and the story cards.
+// Run it after changing a card's words:  build/default/velmora_make_art assets
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/fonts.h"
+#include "platform/image.h"
+#include "platform/log.h"
+
+using namespace velmora;
+
+namespace {
+
+struct Rgba {
+    Uint8 r, g, b, a;
+};
+
+// Coverage of a rounded rectangle at a pixel centre, with a one-pixel soft edge.
+float roundedCoverage(float x, float y, float w, float h, float radius) {
+    const float cx = std::clamp(x, radius, w - radius), cy = std::clamp(y, radius, h - radius);
+    const float d = std::hypot(x - cx, y - cy);
+    return std::clamp(radius - d + 0.5f, 0.f, 1.f);
+}
+
+void fillRounded(SDL_Surface* s, int x0, int y0, int w, int h, float radius, Rgba c) {
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float cov = roundedCoverage(x + 0.5f, y + 0.5f, static_cast<float>(w), static_cast<float>(h), radius);
+            if (cov <= 0) continue;
+            Uint32& dst = px[(y0 + y) * (s->pitch / 4) + x0 + x];
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(dst, s->format, &r, &g, &b, &a);
+            const float sa = c.a / 255.f * cov, da = a / 255.f, oa = sa + da * (1 - sa);
+            auto mix = [&](Uint8 sc, Uint8 dc) {
+                return static_cast<Uint8>(oa > 0 ? (sc * sa + dc * da * (1 - sa)) / oa + 0.5f : 0);
+            };
+            dst = SDL_MapRGBA(s->format, mix(c.r, r), mix(c.g, g), mix(c.b, b), static_cast<Uint8>(oa * 255 + 0.5f));
+        }
+}
+
+SurfacePtr blank(int w, int h) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+void blitCentred(SDL_Surface* dst, const Image* text, int centreX, int top) {
+    if (!text) return;
+    SDL_Rect at{centreX - text->width() / 2, top, text->width(), text->height()};
+    SDL_SetSurfaceBlendMode(text->surface.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(text->surface.get(), nullptr, dst, &at);
+}
+
+bool save(SDL_Surface* s, const std::filesystem::path& file, Log& log) {
+    std::filesystem::create_directories(file.parent_path());
+    return savePng(s, file, log);
+}
+
+struct Card {
+    const char* title;
+    const char* story;
+    const char* next;
+};
+
+// Cards 2, 3 and 11 are drawn too, so that every index of the card list has a picture.
+const Card kCards[13] = {
+    {"Pageant day is coming!", "Before the big show Velmora visits the doctor for a check-up: temperature, eyes, ears, height and weight.", "Next: the check-up"},
+    {"Time to heal", "The X-ray found a sore bone and two little wounds. Clean them gently, give the injection and cool the bruise with ice.", "Next: the treatment"},
+    {"Rest and smile", "A contestant needs sleep and sunshine. Tomorrow is a busy day!", ""},
+    {"A note from the jury", "Kindness, confidence and a bright smile count as much as the gown.", ""},
+    {"A healthy kitchen", "Good food gives a glowing look. Cut fresh fruit, plate it and blend a smoothie.", "Next: the kitchen"},
+    {"Gym time", "A little workout keeps Velmora fit for the runway. Pick a sporty outfit and get moving!", "Next: the gym"},
+    {"Clean the pageant hall", "The hall is a mess after the rehearsal. Sweep the dust, wipe the stains and hang the banner.", "Next: the hall"},
+    {"The interview round", "The judges ask about the world and about you. Choose the best answer to each question.", "Next: the quiz"},
+    {"Nail art studio", "Shape, polish and decorate the nails to match the pageant gown.", "Next: nail art"},
+    {"The grand wardrobe", "Choose the gown, shoes and jewels that make Velmora shine on stage.", "Next: dress-up"},
+    {"Photo shoot", "Strike a pose! The pageant photographer is ready for the winning picture.", "Next: the photo shoot"},
+    {"Backstage", "Last touches of make-up and a deep breath before the curtain rises.", ""},
+    {"Spa day", "Relax with a face mask, a hand spa and a warm foot bath before the show.", "Next: the spa"},
+};
+
+constexpr Rgba kWhite{255, 255, 255, 255}, kBlush{252, 228, 236, 255}, kRose{236, 64, 122, 255},
+    kLilac{225, 190, 231, 255};
+constexpr SDL_Color kPlum{74, 20, 140, 255}, kRoseText{236, 64, 122, 255};
+
+void drawCard(Fonts& fonts, const Card& card, const std::filesystem::path& file, Log& log) {
+    constexpr int W = 1200, H = 760;
+    auto s = blank(W, H);
+    fillRounded(s.get(), 0, 0, W, H, 60, kRose);
+    fillRounded(s.get(), 14, 14, W - 28, H - 28, 48, kBlush);
+    fillRounded(s.get(), 60, 170, W - 120, 6, 3, kLilac);
+    blitCentred(s.get(), fonts.renderText(FontKind::Title, 96, card.title, kRoseText).get(), W / 2, 50);
+    blitCentred(s.get(), fonts.renderText(FontKind::Ui, 50, card.story, kPlum, W - 200, 0).get(), W / 2, 230);
+    if (*card.next) blitCentred(s.get(), fonts.renderText(FontKind::Title, 64, card.next, kPlum).get(), W / 2, H - 140);
+    save(s.get(), file, log);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s ASSETS_DIR\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    Log log;
+    Fonts fonts(log);
+    struct Shape {
+        const char* file;
+        int w, h;
+        float radius;
+    };
+    // White shapes: scenes tint them with the image colour.
+    for (const Shape& shape : {Shape{"UI/pill.png", 512, 128, 64}, Shape{"UI/dot.png", 128, 128, 64},
+                               Shape{"UI/round_button.png", 256, 256, 128}, Shape{"UI/panel.png", 900, 640, 56}}) {
+        auto s = blank(shape.w, shape.h);
+        fillRounded(s.get(), 0, 0, shape.w, shape.h, shape.radius, kWhite);
+        if (!save(s.get(), out / shape.file, log)) return 1;
+    }
+    for (int i = 0; i < 13; ++i) drawCard(fonts, kCards[i], out / ("Story/card_" + std::to_string(i) + ".png"), log);
+    std::printf("art written to %s\n", out.string().c_str());
+    return 0;
+}
