@@ -52,14 +52,15 @@ Harness::~Harness() {
     }
 }
 
+// The first frame builds the scene, the second starts its behaviours.
 void Harness::openScene(int buildIndex) {
     engine_->loadScene(buildIndex);
-    engine_->runFrames(1);
+    engine_->runFrames(2);
 }
 
 void Harness::openScene(const std::string& name) {
     engine_->loadScene(name);
-    engine_->runFrames(1);
+    engine_->runFrames(2);
 }
 
 void Harness::setRecord(const std::string& field, const std::string& value) {

@@ -29,7 +29,7 @@ public:
 
     Engine& engine() { return *engine_; }
 
-    // Opens a scene by build index or name and runs the frame that builds it.
+    // Opens a scene by build index or name and runs the frames that build and start it.
     void openScene(int buildIndex);
     void openScene(const std::string& name);
 

@@ -9,6 +9,7 @@
 #include "platform/behaviour.h"
 #include "platform/easing.h"
 #include "platform/math.h"
+#include "platform/object.h"
 #include "platform/sprite.h"
 
 namespace velmora {
@@ -68,7 +69,7 @@ private:
     };
 
     int launch(const std::string& kind, int count, Vec2 screenFrom, std::function<void()> onArrived);
-    Vec2 canvasPoint(Vec2 screen) const;
+    Vec2 targetPoint(Flight& flight) const;
     bool step(Flight& flight, std::int64_t stepUs);  // true once the item has arrived
 
     std::map<std::string, Kind> kinds_;

@@ -9,5 +9,7 @@ class Registry;
 void registerSoundComponents(Registry& registry);
 void registerParticleComponents(Registry& registry);
 void registerAnimatorComponents(Registry& registry);
+// The coin-fly effect (key "coinFly").
+void registerCoinFlyComponents(Registry& registry);
 
 }  // namespace velmora

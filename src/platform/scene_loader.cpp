@@ -221,7 +221,8 @@ private:
             const BehaviourClass* info = e_.registry().find(cls);
             if (!info) throw Fault{o.path(), "unknown behaviour \"" + cls + "\""};
             if (b.contains("fields") && !b["fields"].is_object()) throw Fault{o.path(), cls + ": \"fields\" must be an object"};
-            for (auto& [field, value] : b.value("fields", json::object()).items())
+            const json fields = b.value("fields", json::object());
+            for (auto& [field, value] : fields.items())
                 if (!info->fields.count(field)) throw Fault{o.path(), cls + " has no field \"" + field + "\""};
             // Fields may name objects further down the file: they are read once the tree exists.
             SceneObject* at = &o;
@@ -230,7 +231,8 @@ private:
                 auto made = info->create();
                 Behaviour* raw = made.get();
                 if (spec.contains("enabled")) raw->enabled = spec["enabled"].get<bool>();
-                for (auto& [field, value] : spec.value("fields", json::object()).items())
+                const json values = spec.value("fields", json::object());
+                for (auto& [field, value] : values.items())
                     if (auto err = info->fields.at(field)(*raw, value, *this); !err.empty())
                         throw Fault{at->path(), info->name + "." + field + ": " + err};
                 at->attach(std::move(made));

@@ -3,6 +3,7 @@
 #include "ads/quillon_ads.h"
 #include "platform/components.h"
 #include "platform/engine.h"
+#include "platform/prefs_store.h"
 #include "platform/sound.h"
 #include "shell/game_manager.h"
 #include "shell/loading_bar.h"

@@ -17,7 +17,7 @@ namespace velmora {
 namespace {
 
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBackdrop = 0x202020;
+constexpr std::uint32_t kBackdrop = 0x202020, kGold = 0xFFC107;
 
 std::string hex(std::uint32_t rgb) {
     char text[8];

@@ -1,0 +1,117 @@
+#include "platform/coin_fly.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/engine.h"
+#include "platform/engine_parts.h"
+#include "platform/scene_loader.h"
+#include "scratch_folder.h"
+
+namespace velmora {
+namespace {
+
+// A headless strict engine loading a piece whose objects the test gives; "diamond_pos" is the
+// world start point of the flights.
+class CoinFlyTest : public testing::Test {
+protected:
+    std::string load(const std::string& objects) {
+        EngineOptions o;
+        o.headless = true;
+        o.strict = true;
+        o.echoLog = false;
+        o.dataDir = scratch_.path() / "data";
+        o.scenesDir = scratch_.path();
+        engine_ = std::make_unique<Engine>(o);
+        registerCoinFlyComponents(engine_->registry());
+        std::ofstream(scratch_.path() / "piece.json")
+            << R"({"objects": [{"name": "diamond_pos", "position": [-2, -1]}, )" << objects << "]}";
+        return SceneLoader(*engine_, scratch_.path()).load("piece.json", *engine_->sceneRoot());
+    }
+    // The effect on a canvas with a pool of three coins; the bar comes later in the file.
+    std::string loadPoolOfThree() {
+        return load(R"({"name": "Canvas", "components": {"canvas": {}}, "children": [
+            {"name": "CoinFx", "components": {"coinFly": {"kinds": {
+                "Coin": {"sprite": "UI/coin", "pool": 3, "target": "MainCoinBar"}}}}},
+            {"name": "MainCoinBar", "position": [800, 480]}]})");
+    }
+    int flying() {
+        int n = 0;
+        for (auto& item : *CoinFly::instance()->items("Coin")) n += item.lock()->activeSelf() ? 1 : 0;
+        return n;
+    }
+
+    void TearDown() override {
+        if (!engine_) return;
+        for (auto& failure : engine_->log().failures()) ADD_FAILURE() << failure;
+    }
+
+    ScratchFolder scratch_;
+    std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(CoinFlyTest, RequestsBeyondThePoolFlyOnlyTheFreeItemsAndAllArriveHiddenAtTheBar) {
+    ASSERT_EQ(loadPoolOfThree(), "");
+    engine_->runFrames(1);
+    CoinFly* fx = CoinFly::instance();
+    ASSERT_NE(fx, nullptr);
+    const SceneObject& start = *engine_->find("diamond_pos");
+    int firstDone = 0, secondDone = 0;
+    EXPECT_EQ(fx->fly("Coin", 2, start, [&] { ++firstDone; }), 2);
+    EXPECT_EQ(fx->fly("Coin", 59, start.position(), [&] { ++secondDone; }), 1);
+    EXPECT_EQ(flying(), 3);
+    EXPECT_EQ(fx->freeItems("Coin"), 0);
+
+    engine_->runSeconds(3);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(fx->freeItems("Coin"), 3);
+    const Vec3 bar = engine_->find("MainCoinBar")->position();
+    for (auto& ref : *fx->items("Coin")) {
+        auto item = ref.lock();
+        EXPECT_NEAR(item->position().x, bar.x, 1e-3) << item->name;
+        EXPECT_NEAR(item->position().y, bar.y, 1e-3) << item->name;
+    }
+    EXPECT_EQ(firstDone, 1);
+    EXPECT_EQ(secondDone, 1);
+}
+
+TEST_F(CoinFlyTest, KindTheSceneDoesNotConfigureShowsNothingButStillCallsBack) {
+    ASSERT_EQ(loadPoolOfThree(), "");
+    engine_->runFrames(1);
+    int done = 0;
+    EXPECT_EQ(CoinFly::instance()->fly("coin", 5, *engine_->find("diamond_pos"), [&] { ++done; }), 0);
+    EXPECT_EQ(flying(), 0);
+    engine_->runFrames(2);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(CoinFlyTest, FaultsNameTheObjectAndWhatIsWrong) {
+    auto onCanvas = [](const std::string& settings) {
+        return R"({"name": "Canvas", "components": {"canvas": {}}, "children": [
+            {"name": "Fx", "components": {"coinFly": )" + settings + "}}]}";
+    };
+    const struct {
+        std::string objects;
+        const char* where;
+        const char* fault;
+    } cases[] = {
+        {onCanvas(R"({"kinds": {"Coin": {"sprite": "c", "target": "Bar"}}})"), "Canvas/Fx", "missing key \"pool\""},
+        {onCanvas(R"({"kinds": {"Coin": {"sprite": "c", "pool": 2, "target": "Bar"}}})"), "Canvas/Fx",
+         "target: no object named \"Bar\""},
+        {onCanvas(R"({"speed": 3, "kinds": {"Coin": {"sprite": "c", "pool": 1, "target": "Fx"}}})"), "Canvas/Fx",
+         "unknown key \"speed\""},
+        {onCanvas(R"({"ease": "Wobbly", "kinds": {"Coin": {"sprite": "c", "pool": 1, "target": "Fx"}}})"), "Canvas/Fx",
+         "unknown easing \"Wobbly\""},
+        // World objects draw under the reward card, so the effect lives on a canvas.
+        {R"({"name": "Fx", "components": {"coinFly": {}}})", "Fx", "under a canvas"},
+    };
+    for (auto& c : cases) {
+        const std::string fault = load(c.objects);
+        EXPECT_NE(fault.find(std::string("piece.json: ") + c.where + ": coinFly"), std::string::npos) << fault;
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up (as tools/setup.sh), then runs every test: unit and scene tests, every scenario, the scene
+# checker and autoplay, once in the normal build and once with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh --sanitize
+jobs="$(nproc 2>/dev/null || echo 2)"
+echo "== tests =="
+ctest --preset default -j "$jobs"
+echo "== tests with sanitizers =="
+ctest --preset sanitize -j "$jobs"
