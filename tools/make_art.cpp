@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
     };
     // White shapes: scenes tint them with the image colour.
     for (const Shape& shape : {Shape{"UI/pill.png", 512, 128, 64}, Shape{"UI/dot.png", 128, 128, 64},
-                               Shape{"UI/round_button.png", 256, 256, 128}, Shape{"UI/panel.png", 900, 640, 56}}) {
+                               Shape{"UI/round_button.png", 256, 256, 128}, Shape{"UI/panel.png", 900, 640, 56},
+                               Shape{"UI/bar.png", 1040, 72, 36}, Shape{"UI/bar_fill.png", 1000, 48, 24}}) {
         auto s = blank(shape.w, shape.h);
         fillRounded(s.get(), 0, 0, shape.w, shape.h, shape.radius, kWhite);
         if (!save(s.get(), out / shape.file, log)) return 1;

@@ -178,8 +178,14 @@ std::string readKeyframes(const json& list, std::vector<AnimationTrack>& tracks,
     return {};
 }
 
+struct EventSpec {
+    std::int64_t timeUs;
+    std::size_t index;  // in the file, for messages
+    json binding;
+};
+
 // Events: {"time": seconds} or {"frame": index}, with a binding ("call", "target", "object", "text").
-std::string readEventTimes(const json& list, const AnimationState& s, std::vector<std::pair<std::int64_t, json>>& out) {
+std::string readEventTimes(const json& list, const AnimationState& s, std::vector<EventSpec>& out) {
     if (!list.is_array()) return "expected a list of events";
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string at = "event " + std::to_string(i) + ": ";
@@ -193,14 +199,15 @@ std::string readEventTimes(const json& list, const AnimationState& s, std::vecto
                 return at + "time: " + f;
         } else {
             const json& frame = binding["frame"];
+            if (s.frames.empty()) return at + "frame: this state shows no frames";
             if (!frame.is_number_integer() || frame.get<int>() < 0 || frame.get<std::size_t>() > s.frames.size())
                 return at + "frame: expected a frame index from 0 to " + std::to_string(s.frames.size());
             timeUs = Time::toUs(frame.get<double>() / s.fps);
         }
         binding.erase(byTime ? "time" : "frame");
-        out.emplace_back(timeUs, std::move(binding));
+        out.push_back({timeUs, i, std::move(binding)});
     }
-    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.timeUs < b.timeUs; });
     return {};
 }
 
@@ -221,14 +228,15 @@ std::string readState(Animator& animator, const std::string& name, const json& j
          }},
     });
     if (!fault.empty()) return fault;
-    std::vector<std::pair<std::int64_t, json>> bindings;
+    std::vector<EventSpec> specs;
     if (events)
-        if (auto f = readEventTimes(*events, s, bindings); !f.empty()) return "events: " + f;
-    for (auto& [timeUs, binding] : bindings) s.events.push_back({timeUs, binding.value("call", ""), {}});
+        if (auto f = readEventTimes(*events, s, specs); !f.empty()) return "events: " + f;
+    for (auto& spec : specs) s.events.push_back({spec.timeUs, {}, {}});
     if (lengthUs > 0) {
         s.lengthUs = lengthUs;
         for (auto& e : s.events)
-            if (e.timeUs > lengthUs) return "events: \"" + e.name + "\" comes after the state's length";
+            if (e.timeUs > lengthUs)
+                return "events: an event at " + std::to_string(e.timeUs / 1000) + " ms comes after the state's length";
     } else if (naturalLength(s) <= 0) {
         return "a state needs frames, keys, events or a length";
     }
@@ -241,12 +249,16 @@ std::string readState(Animator& animator, const std::string& name, const json& j
             return "animator: state \"" + name + "\" shows frames, but the object has no sprite or image";
         });
     }
-    for (std::size_t i = 0; i < bindings.size(); ++i) {
-        Animator* a = &animator;
-        auto f = readBinding(bindings[i].second, animator.object(), ctx, [a, name, i](std::function<void()> call, std::string) {
-            a->findState(name)->events[i].call = std::move(call);
-        });
-        if (!f.empty()) return "events: event " + std::to_string(i) + ": " + f;
+    // The events are in time order now, as the player keeps them.
+    Animator* a = &animator;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        auto bind = [a, name, i](std::function<void()> call, std::string handler) {
+            AnimationEvent& e = a->findState(name)->events[i];
+            e.call = std::move(call);
+            e.name = std::move(handler);
+        };
+        if (auto f = readBinding(specs[i].binding, animator.object(), ctx, bind); !f.empty())
+            return "events: event " + std::to_string(specs[i].index) + ": " + f;
     }
     return {};
 }

@@ -47,7 +47,8 @@ struct AnimationState {
 // frame starts counting on the next one, as sounds do. Each pass through a state fires its events
 // once, in time order; an event at the state's length fires as the pass ends. Switching the
 // player (or its object) off freezes it; switching it back on starts the default state over,
-// unless code played a state meanwhile. It simply stops when its object goes away.
+// unless code played a state meanwhile (without a default it goes on where it was). It simply
+// stops when its object goes away.
 class Animator : public Behaviour {
 public:
     std::string defaultState;  // played when the player starts; "" waits for play()

@@ -81,7 +81,7 @@ int CoinFly::launch(const std::string& kindName, int count, Vec2 screenFrom, std
     for (const ObjectRef& ref : it->second.items) {
         if (request->flying >= count) break;
         auto item = ref.lock();
-        if (!item || item->destroyed() || item->activeSelf()) continue;
+        if (!item || item->destroyed()) continue;
         const float angle = random.range(0.f, 360.f) * std::numbers::pi_v<float> / 180.f;
         const float reach = burstRadius * random.range(0.5f, 1.f);
         Flight f;
@@ -116,19 +116,17 @@ bool CoinFly::step(Flight& flight, std::int64_t stepUs) {
     Vec2 at;
     if (flight.elapsedUs < burstUs) {
         const float p = static_cast<float>(flight.elapsedUs) / static_cast<float>(burstUs);
-        at = flight.from + (flight.burstTo - flight.from) * easingByName(kDefaultEasing)(p);
+        at = flight.from + (flight.burstTo - flight.from) * burstEase_(p);
     } else if (flyingUs < 0) {
         at = flight.burstTo;
+    } else if (flyingUs < flyUs) {
+        const float p = flyEase(static_cast<float>(flyingUs) / static_cast<float>(flyUs));
+        at = flight.burstTo + (targetPoint(flight) - flight.burstTo) * p;
     } else {
         const Vec2 target = targetPoint(flight);
-        const bool arrived = flyingUs >= flyUs;
-        const float p = arrived ? 1.f : flyEase(static_cast<float>(flyingUs) / static_cast<float>(flyUs));
-        at = flight.burstTo + (target - flight.burstTo) * p;
-        if (arrived) {
-            item->setPosition({target.x, target.y, 0});
-            item->setActive(false);
-            return true;
-        }
+        item->setPosition({target.x, target.y, 0});
+        item->setActive(false);
+        return true;
     }
     item->setPosition({at.x, at.y, 0});
     return false;

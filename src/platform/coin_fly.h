@@ -72,6 +72,7 @@ private:
     Vec2 targetPoint(Flight& flight) const;
     bool step(Flight& flight, std::int64_t stepUs);  // true once the item has arrived
 
+    const EasingFunction burstEase_ = easingByName(kDefaultEasing);
     std::map<std::string, Kind> kinds_;
     std::vector<Flight> flights_;
     std::vector<std::shared_ptr<Request>> requests_;

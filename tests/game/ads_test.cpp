@@ -81,13 +81,6 @@ protected:
         for (const auto& line : engine_->log().lines()) n += line.text == exact;
         return n;
     }
-    int interstitials(AdUnit::State state) const {
-        int n = 0;
-        for (const auto& unit : engine_->ads().units())
-            n += unit->kind() == AdKind::Interstitial && unit->state() == state;
-        return n;
-    }
-
     ScratchFolder folder_;
     std::unique_ptr<Engine> engine_;
 };
@@ -141,16 +134,19 @@ TEST_F(Ads, SecondInterstitialRequestOnlyStartsOneLoad) {
 
     ads.ShowInterstitial(0);
     ads.ShowInterstitial(0);  // none loaded now: a load starts
+    const auto loading = adapter().interstitialAd;
     ads.ShowInterstitial(0);  // one is under way: nothing more
-    EXPECT_EQ(interstitials(AdUnit::State::Showing), 1);
-    EXPECT_EQ(interstitials(AdUnit::State::Loading), 1);
+    EXPECT_TRUE(engine_->ads().showing());  // the first
+    EXPECT_EQ(adapter().interstitialAd, loading);
+    EXPECT_EQ(loading->state(), AdUnit::State::Loading);
     EXPECT_FALSE(ads.IsInterstitialLoaded(0));
 
     // The close loads the next one only if none is under way.
     engine_->ads().closeNow();
     engine_->runFrames(1);
     EXPECT_EQ(lines("Interstitial ad did close."), 1);
-    EXPECT_EQ(interstitials(AdUnit::State::Loading), 1);
+    EXPECT_EQ(adapter().interstitialAd, loading);
+    EXPECT_EQ(loading->state(), AdUnit::State::Loading);
     EXPECT_EQ(engine_->ads().units().size(), 1u);
 }
 
@@ -169,7 +165,8 @@ TEST_F(Ads, InterstitialPausesGameTimeTakesThePointerAndClosesAfterItsLength) {
     engine_->runFrames(1);
     ASSERT_TRUE(cardShown());
     const std::int64_t shownAt = engine_->time().nowUs();
-    tap("Behind_btn");
+    const Vec2 corner{40, 40};  // off the card: on the dim backdrop
+    tapAt(corner);
     EXPECT_EQ(behind, 0);
     wait(kLength - 0.5);
     EXPECT_TRUE(cardShown());
@@ -180,7 +177,7 @@ TEST_F(Ads, InterstitialPausesGameTimeTakesThePointerAndClosesAfterItsLength) {
     EXPECT_EQ(lines("Interstitial ad did close."), 1);
     engine_->runFrames(1);
     EXPECT_GT(engine_->time().nowUs(), shownAt);
-    tap("Behind_btn");
+    tapAt(corner);
     EXPECT_EQ(behind, 1);
 }
 

@@ -18,7 +18,9 @@ public:
     std::vector<std::string> notes;
     void note(const std::string& text) { notes.push_back(text); }
     void hit() { notes.push_back("hit"); }
-    static void describe(Description<Recorder>& d) { d.handler("note", &Recorder::note).handler("hit", &Recorder::hit); }
+    static void describe(Description<Recorder>& d) {
+        d.handler("note", &Recorder::note).handler("hit", &Recorder::hit);
+    }
 };
 
 // A headless strict engine and a scene piece written for the test: "Listener" carries the
