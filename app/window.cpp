@@ -10,18 +10,10 @@
 #include "platform/data_folder.h"
 #include "platform/pointer.h"
 #include "platform/renderer.h"
-#include "platform/screen_map.h"
 
 namespace velmora {
 
 namespace {
-
-// Window pixels (or a finger's 0..1 position) to reference screen points, through the letterbox.
-Vec2 toScreen(SDL_Window* window, float x, float y) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    return ScreenMap::fit(w, h).toScreen({x, y});
-}
 
 void openStartScene(Engine& engine, const std::optional<std::string>& scene) {
     int index = 0;
@@ -32,17 +24,19 @@ void openStartScene(Engine& engine, const std::optional<std::string>& scene) {
 }
 
 // One SDL event into the game. Returns false when the player closes the window.
-bool handle(Engine& engine, SDL_Window* window, const SDL_Event& ev) {
+bool handle(Engine& engine, const SDL_Event& ev) {
     Pointer& pointer = engine.pointer();
+    Renderer& renderer = engine.renderer();
+    auto toScreen = [&](float x, float y) { return renderer.windowToScreen(x, y); };
     switch (ev.type) {
     case SDL_QUIT:
         return false;
     case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-            pointer.press(toScreen(window, ev.button.x, ev.button.y));
+            pointer.press(toScreen(ev.button.x, ev.button.y));
         break;
     case SDL_MOUSEMOTION:
-        if (ev.motion.which != SDL_TOUCH_MOUSEID) pointer.move(toScreen(window, ev.motion.x, ev.motion.y));
+        if (ev.motion.which != SDL_TOUCH_MOUSEID) pointer.move(toScreen(ev.motion.x, ev.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) pointer.release();
@@ -53,8 +47,8 @@ bool handle(Engine& engine, SDL_Window* window, const SDL_Event& ev) {
         // The first finger is the pointer; touch positions come as fractions of the window.
         static SDL_FingerID first = -1;
         int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        const Vec2 at = toScreen(window, ev.tfinger.x * w, ev.tfinger.y * h);
+        SDL_GetWindowSize(renderer.window(), &w, &h);
+        const Vec2 at = toScreen(ev.tfinger.x * w, ev.tfinger.y * h);
         if (ev.type == SDL_FINGERDOWN && first == -1) {
             first = ev.tfinger.fingerId;
             pointer.press(at);
@@ -109,7 +103,7 @@ int playInWindow(const CommandLine& c) {
     for (bool running = true; running;) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev))
-            if (!handle(*engine, window, ev)) running = false;
+            if (!handle(*engine, ev)) running = false;
         // Real time, capped so that a stall (a dragged window) does not jump the game ahead.
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();

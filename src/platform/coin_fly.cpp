@@ -81,7 +81,7 @@ int CoinFly::launch(const std::string& kindName, int count, Vec2 screenFrom, std
     for (const ObjectRef& ref : it->second.items) {
         if (request->flying >= count) break;
         auto item = ref.lock();
-        if (!item || item->destroyed()) continue;
+        if (!item || item->destroyed() || item->activeSelf()) continue;
         const float angle = random.range(0.f, 360.f) * std::numbers::pi_v<float> / 180.f;
         const float reach = burstRadius * random.range(0.5f, 1.f);
         Flight f;

@@ -42,6 +42,7 @@ Engine::Engine(EngineOptions options)
     registerSoundComponents(registry_);
     registerParticleComponents(registry_);
     registerAnimatorComponents(registry_);
+    registerCoinFlyComponents(registry_);
     if (options_.dataDir.empty()) options_.dataDir = std::filesystem::temp_directory_path() / "velmora-data";
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);

@@ -43,7 +43,7 @@ SceneObject* SceneObject::addChild(std::string childName) {
 }
 
 void SceneObject::adopt(std::shared_ptr<SceneObject> c) {
-    if (!c || c.get() == this) return;
+    if (!c || isDescendantOf(c.get())) return;  // an object never goes under itself
     if (c->parent_) c->detach();
     c->parent_ = this;
     children_.push_back(std::move(c));

@@ -34,12 +34,10 @@ public:
 
     void awake() override {
         T*& slot = engine().template single<Slot>().instance;
-        if (!slot) {
-            slot = static_cast<T*>(this);
-            engine().keepAcrossScenes(object());
-        } else if (slot != this) {
-            object().destroy();
-        }
+        // Instance() may have recorded this one before it woke: it is kept all the same.
+        if (!slot) slot = static_cast<T*>(this);
+        if (slot == this) engine().keepAcrossScenes(object());
+        else object().destroy();
     }
     void onDestroy() override {
         T*& slot = engine().template single<Slot>().instance;

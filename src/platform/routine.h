@@ -15,6 +15,7 @@ struct RoutineTask {
     std::int64_t wakeAtUs = 0;        // resume on the first frame at or after this game time
     std::uint64_t wakeFrame = 0;      // and not before this frame (wait(0) means "next frame")
     bool done = false;
+    bool running = false;             // on the call stack now: its frames are freed once it yields
     Routines* scheduler = nullptr;
 };
 

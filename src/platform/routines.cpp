@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/behaviour.h"
+#include "platform/object.h"
 #include "platform/time.h"
 
 namespace velmora {
@@ -16,6 +18,12 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
 
 Routines::~Routines() { stopEverything(); }
 
+void Routines::resume(RoutineTask& task) {
+    task.running = true;
+    task.resume.resume();
+    task.running = false;
+}
+
 void Routines::start(Behaviour* owner, Routine routine) {
     auto top = routine.release();
     if (!top) return;
@@ -23,13 +31,11 @@ void Routines::start(Behaviour* owner, Routine routine) {
     task->scheduler = this;
     top.promise().task = task;
     task->resume = top;
+    // Listed before it runs, so that it can be stopped from its own first steps.
+    entries_.push_back({owner, top, task});
     // Runs at once up to its first wait, as a player's press expects.
-    top.resume();
-    if (task->done) {
-        top.destroy();
-        return;
-    }
-    entries_.push_back({owner, top, std::move(task)});
+    resume(*task);
+    if (task->done) sweep();
 }
 
 void Routines::resumeDue() {
@@ -39,27 +45,28 @@ void Routines::resumeDue() {
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
         auto task = entries_[i].task;  // keep alive: the entry may be removed while it runs
         if (task->done || !entries_[i].top) continue;
+        // An object destroyed earlier in this frame is already inert: its routines never run again.
+        if (Behaviour* owner = entries_[i].owner; owner && owner->object().destroyed()) continue;
         if (time_.frame() < task->wakeFrame || time_.nowUs() < task->wakeAtUs) continue;
-        task->resume.resume();
+        resume(*task);
     }
     resuming_ = false;
-    std::erase_if(entries_, [](Entry& e) {
-        if (e.task->done && e.top) e.top.destroy();
-        return e.task->done || !e.top;
-    });
+    sweep();
 }
 
 void Routines::stopAll(Behaviour* owner) {
     for (auto& e : entries_)
-        if (e.owner == owner && e.top && !e.task->done) {
-            e.task->done = true;
-            // A routine may stop its own behaviour's routines: its frame is freed after it yields.
-            if (!resuming_) {
-                e.top.destroy();
-                e.top = {};
-            }
+        if (e.owner == owner) e.task->done = true;
+    sweep();
+}
+
+void Routines::sweep() {
+    for (auto& e : entries_)
+        if (e.task->done && e.top && !e.task->running) {
+            e.top.destroy();
+            e.top = {};
         }
-    if (!resuming_) std::erase_if(entries_, [](Entry& e) { return !e.top; });
+    if (!resuming_) std::erase_if(entries_, [](const Entry& e) { return !e.top; });
 }
 
 void Routines::stopEverything() {

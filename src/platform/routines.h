@@ -30,9 +30,12 @@ private:
         std::coroutine_handle<Routine::promise_type> top;
         std::shared_ptr<RoutineTask> task;
     };
+    static void resume(RoutineTask& task);
+    void sweep();  // frees the frames of ended routines and drops their entries
+
     const Time& time_;
     std::vector<Entry> entries_;
-    bool resuming_ = false;
+    bool resuming_ = false;  // entries are not removed while resumeDue walks them
 };
 
 }  // namespace velmora

@@ -24,7 +24,6 @@ protected:
         o.dataDir = scratch_.path() / "data";
         o.scenesDir = scratch_.path();
         engine_ = std::make_unique<Engine>(o);
-        registerCoinFlyComponents(engine_->registry());
         std::ofstream(scratch_.path() / "piece.json")
             << R"({"objects": [{"name": "diamond_pos", "position": [-2, -1]}, )" << objects << "]}";
         return SceneLoader(*engine_, scratch_.path()).load("piece.json", *engine_->sceneRoot());
