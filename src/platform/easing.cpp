@@ -35,6 +35,9 @@ constexpr std::array<std::pair<std::string_view, EasingFunction>, 31> kCurves{{
 }  // namespace
 
 EasingFunction easingByName(std::string_view name) {
+    // Scene settings also use Penner's own spelling: "easeOutBounce", "linear".
+    if (name == "linear") name = "Linear";
+    else if (name.size() > 4 && name.starts_with("ease") && (name[4] == 'I' || name[4] == 'O')) name.remove_prefix(4);
     for (auto& [n, f] : kCurves)
         if (n == name) return f;
     return nullptr;
