@@ -10,6 +10,12 @@ namespace velmora {
 
 namespace {
 
+// A reference whose object has gone, as against one that never named any (a press on nothing).
+bool wasSet(const ObjectRef& r) {
+    const ObjectRef none;
+    return r.owner_before(none) || none.owner_before(r);
+}
+
 bool takesRays(const SceneObject& o) {
     if (auto* i = o.get<UIImage>(); i && i->raycastTarget && i->enabled) return true;
     if (auto* t = o.get<UIText>(); t && t->raycastTarget && t->enabled) return true;
@@ -172,7 +178,7 @@ void Pointer::doMove(Vec2 at) {
     }
     SceneObject* p = pressed();
     if (!p || p->destroyed()) {
-        if (!pressed_.expired() || p) cancel();
+        if (wasSet(pressed_)) cancel();
         return;
     }
     if (pressedUi_) {

@@ -201,10 +201,12 @@ private:
 
     void components(const json& list, SceneObject& o) {
         if (!list.is_object()) throw Fault{o.path(), "\"components\" must be an object keyed by component"};
-        // Canvas first: it makes the object (and what is built under it) a UI object.
+        // Canvas first: it makes the object (and what is built under it) a UI object. Collider
+        // last: without a size it takes the size of what the object draws.
         if (list.contains("canvas")) component("canvas", list["canvas"], o);
         for (auto& [key, value] : list.items())
-            if (key != "canvas") component(key, value, o);
+            if (key != "canvas" && key != "collider") component(key, value, o);
+        if (list.contains("collider")) component("collider", list["collider"], o);
     }
 
     void component(const std::string& key, const json& value, SceneObject& o) {

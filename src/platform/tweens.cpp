@@ -64,12 +64,13 @@ void Tweens::step() {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto* t = &tweens_[i];
-        if (t->dead || t->spec.paused || t->addedFrame == time_.frame()) continue;
+        if (t->dead) continue;
         auto target = t->spec.target.lock();
         if (!target || target->destroyed()) {
-            t->dead = true;
+            t->dead = true;  // paused ones too: nothing is left to play
             continue;
         }
+        if (t->spec.paused || t->addedFrame == time_.frame()) continue;
         t->elapsedUs += time_.deltaUs();
         const std::int64_t delayUs = Time::toUs(t->spec.delay);
         if (t->elapsedUs < delayUs) continue;
