@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ads/register_ads.h"
+#include "progress/register_progress.h"
 #include "shell/register_shell.h"
 
 #ifndef VELMORA_SOURCE_DIR
@@ -34,6 +35,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     auto engine = std::make_unique<Engine>(std::move(options));
     registerShell(engine->registry());
     registerAds(engine->registry());
+    registerProgress(engine->registry());
     return engine;
 }
 

@@ -36,6 +36,19 @@ std::string lineAndColumn(const std::string& text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
+// Where an object is, for a fault: the load root (scene or persistent root) has no path.
+std::string pathOf(const SceneObject& o) { return o.parent() ? o.path() : std::string(); }
+std::string pathBelow(const SceneObject& parent, const std::string& name) {
+    return parent.parent() ? parent.path() + "/" + name : name;
+}
+
+// Half-built objects of a failed load stay in the tree, destroyed, until the frame ends.
+bool hasChildNamed(const SceneObject& parent, const std::string& name, const SceneObject* except = nullptr) {
+    for (auto& c : parent.children())
+        if (c.get() != except && !c->destroyed() && c->name == name) return true;
+    return false;
+}
+
 bool readFile(const std::filesystem::path& p, std::string& out) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
@@ -63,7 +76,7 @@ public:
     Build(Engine& e, const SceneLoader& loader, SceneObject& parent) : e_(e), loader_(loader), parent_(parent) {}
 
     void objects(const json& list, SceneObject& parent, int depth) {
-        if (!list.is_array()) throw Fault{parent.path(), "\"objects\" must be a list"};
+        if (!list.is_array()) throw Fault{pathOf(parent), "\"objects\" must be a list"};
         for (auto& j : list) object(j, parent, depth);
     }
 
@@ -127,9 +140,13 @@ public:
 
     void defer(std::function<std::string()> job) override { deferred_.emplace_back(currentPath_, std::move(job)); }
 
+    // The object being read, for faults that carry no path of their own.
+    const std::string& currentPath() const { return currentPath_; }
+
 private:
     static void countNamed(SceneObject& at, const std::string& name, SceneObject*& hit, int& count) {
         for (auto& c : at.children()) {
+            if (c->destroyed()) continue;
             if (c->name == name) {
                 hit = c.get();
                 ++count;
@@ -139,16 +156,15 @@ private:
     }
 
     void object(const json& j, SceneObject& parent, int depth) {
-        if (!j.is_object()) throw Fault{parent.path(), "an object must be a JSON object"};
+        if (!j.is_object()) throw Fault{pathOf(parent), "an object must be a JSON object"};
         if (j.contains("include")) return include(j, parent, depth);
         if (auto err = checkKeys(j, {"name", "active", "position", "rotation", "scale", "size", "components",
                                      "behaviours", "tweens", "children"});
             !err.empty())
-            throw Fault{parent.path() + "/" + j.value("name", "?"), err};
-        if (!j.contains("name") || !j["name"].is_string()) throw Fault{parent.path(), "an object needs a \"name\""};
+            throw Fault{pathBelow(parent, j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "?"), err};
+        if (!j.contains("name") || !j["name"].is_string()) throw Fault{pathOf(parent), "an object needs a \"name\""};
         const std::string name = j["name"].get<std::string>();
-        for (auto& sib : parent.children())
-            if (sib->name == name) throw Fault{parent.path(), "two children named \"" + name + "\""};
+        if (hasChildNamed(parent, name)) throw Fault{pathOf(parent), "two children named \"" + name + "\""};
         SceneObject* o = parent.addChild(name);
         currentPath_ = o->path();
         transform(j, *o);
@@ -159,7 +175,7 @@ private:
     }
 
     void include(const json& j, SceneObject& parent, int depth) {
-        const std::string where = parent.path();
+        const std::string where = pathOf(parent);
         if (auto err = checkKeys(j, {"include", "name", "active", "position", "rotation", "scale", "size"}); !err.empty())
             throw Fault{where, err};
         if (depth >= kMaxIncludeDepth) throw Fault{where, "pieces include each other too deeply"};
@@ -173,7 +189,9 @@ private:
         if (SceneObject* first = parent.child(before)) {
             if (j.contains("name")) {
                 if (!j["name"].is_string()) throw Fault{where, "name: expected a text"};
-                first->name = j["name"].get<std::string>();
+                const std::string name = j["name"].get<std::string>();
+                if (hasChildNamed(parent, name, first)) throw Fault{where, "two children named \"" + name + "\""};
+                first->name = name;
             }
             currentPath_ = first->path();
             transform(j, *first);
@@ -315,11 +333,19 @@ std::string SceneLoader::parse(const std::string& file, json& out) const {
     return {};
 }
 
+void SceneLoader::rollBack(SceneObject& parent, std::size_t keptChildren, const Camera& camera) {
+    engine_.endLoad(false);
+    // Nothing half-built stays behind.
+    for (std::size_t i = keptChildren; i < parent.childCount(); ++i) parent.child(i)->destroy();
+    engine_.camera() = camera;
+}
+
 std::string SceneLoader::load(const std::string& file, SceneObject& parent) {
     json j;
     if (auto err = parse(file, j); !err.empty()) return err;
     if (auto err = checkKeys(j, {"name", "index", "camera", "objects", "comment"}); !err.empty()) return file + ": " + err;
     const std::size_t before = parent.childCount();
+    const Camera cameraBefore = engine_.camera();
     Build build(engine_, *this, parent);
     try {
         engine_.beginLoad();
@@ -328,8 +354,9 @@ std::string SceneLoader::load(const std::string& file, SceneObject& parent) {
             if (auto err = checkKeys(c, {"position", "halfHeight", "background"}); !err.empty()) throw Fault{"camera", err};
             Camera& cam = engine_.camera();
             cam = Camera{};
-            if (c.contains("position")) (void)readValue(c["position"], cam.position, build);
-            if (c.contains("halfHeight")) (void)readValue(c["halfHeight"], cam.halfHeight, build);
+            for (auto [key, err] : {std::pair{"position", c.contains("position") ? readValue(c["position"], cam.position, build) : ""},
+                                    std::pair{"halfHeight", c.contains("halfHeight") ? readValue(c["halfHeight"], cam.halfHeight, build) : ""}})
+                if (!err.empty()) throw Fault{"camera", std::string(key) + ": " + err};
             if (cam.halfHeight <= 0) throw Fault{"camera", "halfHeight must be above 0"};
             if (c.contains("background")) {
                 const auto& bg = c["background"];
@@ -342,10 +369,13 @@ std::string SceneLoader::load(const std::string& file, SceneObject& parent) {
         build.finish();
         engine_.endLoad();
     } catch (const Fault& f) {
-        engine_.endLoad(false);
-        // Nothing half-built stays behind.
-        for (std::size_t i = before; i < parent.childCount(); ++i) parent.child(i)->destroy();
+        rollBack(parent, before, cameraBefore);
         return file + ": " + (f.where.empty() ? "(root)" : f.where) + ": " + f.what;
+    } catch (const json::exception& ex) {
+        // A value of the wrong JSON type where a reader did not check it first.
+        rollBack(parent, before, cameraBefore);
+        const std::string& where = build.currentPath();
+        return file + ": " + (where.empty() ? "(root)" : where) + ": " + ex.what();
     }
     return {};
 }

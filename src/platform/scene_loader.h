@@ -8,6 +8,7 @@ namespace velmora {
 
 class Engine;
 class SceneObject;
+struct Camera;
 
 // Builds scene objects from a scene file or a shared piece. The first fault stops the load
 // and is reported as "file: object path: what is wrong".
@@ -20,6 +21,8 @@ public:
     std::string parse(const std::string& file, nlohmann::json& out) const;
 
 private:
+    void rollBack(SceneObject& parent, std::size_t keptChildren, const Camera& camera);
+
     Engine& engine_;
     std::filesystem::path dir_;
 };
