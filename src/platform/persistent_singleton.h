@@ -22,7 +22,8 @@ public:
         }
         if (!slot) {
             SceneObject* o = e.create(T::kObjectName);
-            o->add<T>();  // its awake() records it
+            T* made = o->add<T>();  // its awake() records and keeps it ...
+            if (!slot) slot = made;  // ... or will, once a scene load in progress ends
         }
         return *slot;
     }

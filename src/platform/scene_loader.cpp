@@ -155,15 +155,16 @@ private:
         }
     }
 
-    void object(const json& j, SceneObject& parent, int depth) {
+    // `rename`: the name an including file gives the first object of a piece.
+    void object(const json& j, SceneObject& parent, int depth, const std::string* rename = nullptr) {
         if (!j.is_object()) throw Fault{pathOf(parent), "an object must be a JSON object"};
-        if (j.contains("include")) return include(j, parent, depth);
+        if (j.contains("include")) return include(j, parent, depth, rename);
         if (auto err = checkKeys(j, {"name", "active", "position", "rotation", "scale", "size", "components",
                                      "behaviours", "tweens", "children"});
             !err.empty())
             throw Fault{pathBelow(parent, j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "?"), err};
         if (!j.contains("name") || !j["name"].is_string()) throw Fault{pathOf(parent), "an object needs a \"name\""};
-        const std::string name = j["name"].get<std::string>();
+        const std::string name = rename ? *rename : j["name"].get<std::string>();
         if (hasChildNamed(parent, name)) throw Fault{pathOf(parent), "two children named \"" + name + "\""};
         SceneObject* o = parent.addChild(name);
         currentPath_ = o->path();
@@ -174,7 +175,7 @@ private:
         if (j.contains("children")) objects(j["children"], *o, depth);
     }
 
-    void include(const json& j, SceneObject& parent, int depth) {
+    void include(const json& j, SceneObject& parent, int depth, const std::string* rename) {
         const std::string where = pathOf(parent);
         if (auto err = checkKeys(j, {"include", "name", "active", "position", "rotation", "scale", "size"}); !err.empty())
             throw Fault{where, err};
@@ -182,17 +183,18 @@ private:
         json piece;
         const std::string file = j["include"].is_string() ? j["include"].get<std::string>() : "";
         if (auto err = loader_.parse(file, piece); !err.empty()) throw Fault{where, err};
-        if (!piece.contains("objects")) throw Fault{where, file + ": a piece needs \"objects\""};
+        if (!piece.contains("objects") || !piece["objects"].is_array()) throw Fault{where, file + ": a piece needs a list of \"objects\""};
+        // Overrides apply to the piece's first object; its new name counts before its own.
+        std::string name;
+        if (j.contains("name")) {
+            if (!j["name"].is_string()) throw Fault{where, "name: expected a text"};
+            name = j["name"].get<std::string>();
+        }
+        if (!rename && j.contains("name")) rename = &name;
         const std::size_t before = parent.childCount();
-        objects(piece["objects"], parent, depth + 1);
-        // Overrides apply to the piece's first object.
+        for (std::size_t i = 0; i < piece["objects"].size(); ++i)
+            object(piece["objects"][i], parent, depth + 1, i == 0 ? rename : nullptr);
         if (SceneObject* first = parent.child(before)) {
-            if (j.contains("name")) {
-                if (!j["name"].is_string()) throw Fault{where, "name: expected a text"};
-                const std::string name = j["name"].get<std::string>();
-                if (hasChildNamed(parent, name, first)) throw Fault{where, "two children named \"" + name + "\""};
-                first->name = name;
-            }
             currentPath_ = first->path();
             transform(j, *first);
         }

@@ -26,10 +26,10 @@ public:
 
 class SceneLoaderTest : public EngineTest {
 protected:
-    std::string load(const std::string& file, const std::string& text) {
+    std::string load(const std::string& file, const std::string& text, SceneObject* parent = nullptr) {
         write(file, text);
         engine().registry().add<Keeper>("Keeper");
-        return SceneLoader(engine(), scratch_.path() / "scenes").load(file, *engine().sceneRoot());
+        return SceneLoader(engine(), scratch_.path() / "scenes").load(file, parent ? *parent : *engine().sceneRoot());
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(SceneLoaderTest, EachFaultNamesFileObjectPathAndWhatIsWrong) {
         {boxScene(R"("behaviours": [{"class": "Keeper", "fields": {"partner": "Nobody"}}])"),
          "bad.json: Canvas/Box: Keeper.partner: no object named \"Nobody\""},
         {boxScene(R"("behaviours": [{"class": "Keeper"}], "components": {"button": {"onClick": {"call": "Keeper.Tap"}}})"),
-         "bad.json: Canvas/Box: button: \"Keeper\" has no handler \"Tap\""},
+         "bad.json: Canvas/Box: button: onClick: \"Keeper\" has no handler \"Tap\""},
         {boxScene(R"("behaviours": [{"class": "Keeper"}], "components": {"button": {"onClick": {"call": "Keeper.Pick", "object": "Ghost"}}})"),
          "bad.json: Canvas/Box: no object named \"Ghost\""},
         {boxScene(R"("components": {"button": {"onClick": {"call": "Keeper.Tapped"}}})"),
@@ -108,8 +108,9 @@ TEST_F(SceneLoaderTest, PiecesFromCommonAreIncludedWithOverrides) {
     EXPECT_NE(gold->findPath("Star"), nullptr);
 
     const std::string twice = load("twice.json", R"({"objects": [
-        {"include": "common/badge.json"}, {"name": "Gold"}, {"include": "common/badge.json", "name": "Gold"}]})");
-    EXPECT_EQ(twice.substr(0, 13), "twice.json: (") << twice;
+        {"include": "common/badge.json"}, {"name": "Gold"}, {"include": "common/badge.json", "name": "Gold"}]})",
+                                    engine().create("Elsewhere"));
+    EXPECT_EQ(twice.substr(0, 22), "twice.json: Elsewhere:") << twice;
     EXPECT_NE(twice.find("two children named \"Gold\""), std::string::npos) << twice;
     takeFailures();
 }
