@@ -53,6 +53,7 @@ private:
     friend class Registry;
     friend class Engine;
     std::string className_;
+    bool awake_ = false;
     bool started_ = false;
 };
 

@@ -115,7 +115,7 @@ void Engine::requestScene(const SceneEntry* entry, const std::string& what, bool
         return;
     }
     // The last request of a frame wins, as when a handler opens two scenes in a row.
-    pending_ = Pending{entry, time_.frame() + (async ? 1 : 0)};
+    pending_ = Pending{entry, async ? 2 : 1};
 }
 
 void Engine::keepAcrossScenes(SceneObject& object) {
@@ -233,17 +233,22 @@ void Engine::componentAdded(Component& component) {
     behaviours_.push_back(b);
     unstarted_.push_back(b);
     if (loading_ > 0) toWake_.push_back(b);
-    else b->awake();
+    else wake(b);
 }
 
-void Engine::endLoad(bool wake) {
+void Engine::endLoad(bool wakeThem) {
     if (--loading_ > 0) return;
     auto list = std::move(toWake_);
     toWake_.clear();
-    if (!wake) return;
+    if (!wakeThem) return;
     for (Behaviour* b : list)
         if (std::find(behaviours_.begin(), behaviours_.end(), b) != behaviours_.end() && !b->object().destroyed())
-            b->awake();
+            wake(b);
+}
+
+void Engine::wake(Behaviour* b) {
+    b->awake_ = true;
+    b->awake();
 }
 
 void Engine::destroyLater(SceneObject& object) { destroyQueue_.push_back(&object); }
@@ -266,7 +271,7 @@ void Engine::flushDestroyed() {
             auto it = std::find_if(list.begin(), list.end(), [c = c](auto& p) { return p.get() == c; });
             if (it == list.end()) continue;
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                b->onDestroy();
+                if (b->awake_) b->onDestroy();
                 forget(b);
             }
             o->components_.erase(std::find_if(list.begin(), list.end(), [c = c](auto& p) { return p.get() == c; }));
@@ -279,7 +284,8 @@ void Engine::flushDestroyed() {
         for (SceneObject* o : doomed)
             for (auto& c : o->components())
                 if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                    b->onDestroy();
+                    // A behaviour of a load that was rolled back never woke: it hears nothing.
+                    if (b->awake_) b->onDestroy();
                     forget(b);
                 }
         for (SceneObject* o : doomed)
@@ -321,7 +327,7 @@ void Engine::frame() {
     tweens_.step();
     for (auto& hook : frameHooks_) hook();
     flushDestroyed();
-    if (pending_ && time_.frame() >= pending_->applyAtFrame) applySceneChange();
+    if (pending_ && --pending_->frameEndsLeft == 0) applySceneChange();
 }
 
 void Engine::runFrames(int n) {

@@ -158,14 +158,14 @@ public:
     void removeLater(SceneObject& object, Component* component);
     // While a scene file loads, new behaviours wake only once every field is read.
     void beginLoad() { ++loading_; }
-    void endLoad(bool wake = true);
+    void endLoad(bool wakeThem = true);
     // Per-frame hooks of engine parts that need one (animation players, particles).
     void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
 
 private:
     struct Pending {
         const SceneEntry* entry;
-        std::uint64_t applyAtFrame;
+        int frameEndsLeft;  // 1: at the end of the coming (or running) frame; 2: one frame later
     };
     void requestScene(const SceneEntry* entry, const std::string& what, bool async);
     void applySceneChange();
@@ -174,6 +174,7 @@ private:
     void updateBehaviours();
     void flushDestroyed();
     void forget(Behaviour* b);
+    void wake(Behaviour* b);
 
     EngineOptions options_;
     Log log_;

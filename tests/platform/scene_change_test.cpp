@@ -96,7 +96,7 @@ TEST_F(SceneChangeTest, TheOldScenesRoutinesAndTweensRunNothingMore) {
 
 // A harness or scenario asks between frames: the next frame counts as the one it was asked in.
 // Off until Engine::requestScene counts frame ends instead of frame numbers.
-TEST_F(SceneChangeTest, DISABLED_AChangeAskedBetweenFramesCountsFromTheNextFrame) {
+TEST_F(SceneChangeTest, AChangeAskedBetweenFramesCountsFromTheNextFrame) {
     struct Case {
         bool async;
         int framesLate;
