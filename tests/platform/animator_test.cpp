@@ -7,7 +7,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/scene_loader.h"
-#include "scratch_folder.h"
+#include "engine_fixture.h"
 
 namespace velmora {
 namespace {
@@ -25,40 +25,21 @@ public:
 
 // A headless strict engine and a scene piece written for the test: "Listener" carries the
 // Recorder, "Clock" the sprite and the animator under test.
-class AnimatorTest : public testing::Test {
+class AnimatorTest : public EngineTest {
 protected:
-    std::unique_ptr<Engine> makeEngine() {
-        EngineOptions o;
-        o.headless = true;
-        o.strict = true;
-        o.echoLog = false;
-        o.dataDir = scratch_.path() / "data";
-        o.scenesDir = scratch_.path();
-        auto e = std::make_unique<Engine>(o);
-        e->registry().add<Recorder>("Recorder");
-        return e;
-    }
+    void prepare(Engine& e) override { e.registry().add<Recorder>("Recorder"); }
 
     // Loads the clock with these components; returns the loader's fault or "".
     std::string load(const std::string& clockComponents) {
-        engine_ = makeEngine();
-        std::ofstream(scratch_.path() / "piece.json") << R"({"objects": [
+        return loadPiece(R"({"objects": [
             {"name": "Listener", "behaviours": [{"class": "Recorder"}]},
-            {"name": "Clock", "components": )" << clockComponents << "}]}";
-        return SceneLoader(*engine_, scratch_.path()).load("piece.json", *engine_->sceneRoot());
+            {"name": "Clock", "components": )" + clockComponents + "}]}");
     }
 
     Animator& animator() { return *engine_->find("Clock")->get<Animator>(); }
     const std::vector<std::string>& notes() { return engine_->find("Listener")->get<Recorder>()->notes; }
     std::string shownSprite() { return spriteName(engine_->find("Clock")->get<SpriteRenderer>()->sprite); }
 
-    void TearDown() override {
-        if (!engine_) return;
-        for (auto& failure : engine_->log().failures()) ADD_FAILURE() << failure;
-    }
-
-    ScratchFolder scratch_;
-    std::unique_ptr<Engine> engine_;
 };
 
 constexpr const char* kThreeFrames = R"({"sprite": {}, "animator": {"default": "tick", "states": {"tick": {

@@ -5,28 +5,18 @@
 #include <fstream>
 
 #include "platform/engine.h"
-#include "platform/engine_parts.h"
 #include "platform/scene_loader.h"
-#include "scratch_folder.h"
+#include "engine_fixture.h"
 
 namespace velmora {
 namespace {
 
 // A headless strict engine loading a piece whose objects the test gives; "diamond_pos" is the
 // world start point of the flights.
-class CoinFlyTest : public testing::Test {
+class CoinFlyTest : public EngineTest {
 protected:
     std::string load(const std::string& objects) {
-        EngineOptions o;
-        o.headless = true;
-        o.strict = true;
-        o.echoLog = false;
-        o.dataDir = scratch_.path() / "data";
-        o.scenesDir = scratch_.path();
-        engine_ = std::make_unique<Engine>(o);
-        std::ofstream(scratch_.path() / "piece.json")
-            << R"({"objects": [{"name": "diamond_pos", "position": [-2, -1]}, )" << objects << "]}";
-        return SceneLoader(*engine_, scratch_.path()).load("piece.json", *engine_->sceneRoot());
+        return loadPiece(R"({"objects": [{"name": "diamond_pos", "position": [-2, -1]}, )" + objects + "]}");
     }
     // The effect on a canvas with a pool of three coins; the bar comes later in the file.
     std::string loadPoolOfThree() {
@@ -40,14 +30,6 @@ protected:
         for (auto& item : *CoinFly::instance()->items("Coin")) n += item.lock()->activeSelf() ? 1 : 0;
         return n;
     }
-
-    void TearDown() override {
-        if (!engine_) return;
-        for (auto& failure : engine_->log().failures()) ADD_FAILURE() << failure;
-    }
-
-    ScratchFolder scratch_;
-    std::unique_ptr<Engine> engine_;
 };
 
 TEST_F(CoinFlyTest, RequestsBeyondThePoolFlyOnlyTheFreeItemsAndAllArriveHiddenAtTheBar) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/scene_loader.h"
 #include "scratch_folder.h"
 
 namespace velmora {
@@ -35,6 +36,17 @@ protected:
         return *engine_;
     }
 
+    // A fresh engine with one scene piece loaded into its scene: the loader's fault or "". A
+    // table of cases calls it once per case; the previous engine's failures count first.
+    std::string loadPiece(const std::string& pieceJson) {
+        dropEngine();
+        write("piece.json", pieceJson);
+        prepare(engine());
+        return SceneLoader(engine(), scratch_.path() / "scenes").load("piece.json", *engine().sceneRoot());
+    }
+    // Registers what a test's pieces need, before they load.
+    virtual void prepare(Engine&) {}
+
     // The failures logged so far, then forgotten (for tests that expect one).
     std::vector<std::string> takeFailures() {
         auto out = engine().log().failures();
@@ -42,11 +54,12 @@ protected:
         return out;
     }
 
-    void TearDown() override {
+    void dropEngine() {
         if (!engine_) return;
         for (auto& failure : engine_->log().failures()) ADD_FAILURE() << failure;
         engine_.reset();
     }
+    void TearDown() override { dropEngine(); }
 
     ScratchFolder scratch_;
     std::unique_ptr<Engine> engine_;
