@@ -1,14 +1,44 @@
 #include "shell/register_shell.h"
 
 #include "platform/registry.h"
+#include "shell/animation_script.h"
+#include "shell/blink_animation.h"
+#include "shell/drag.h"
+#include "shell/get_scene_object.h"
+#include "shell/helper.h"
+#include "shell/homebtn_script.h"
+#include "shell/inert_effects.h"
 #include "shell/loading_manager.h"
+#include "shell/map_script.h"
+#include "shell/move_bg.h"
+#include "shell/one_off_tilts.h"
+#include "shell/page_swipe.h"
 #include "shell/popup_script.h"
+#include "shell/scroll2.h"
+#include "shell/subselection_script.h"
 
 namespace velmora {
 
 void registerShell(Registry& r) {
     r.add<Loading_Manager>("Loading_Manager");
     r.add<popup_script>("popup_script");
+    r.add<Helper>("Helper");
+    r.add<Drag>("Drag");
+    r.add<ScaleBtnEffect>("ScaleBtnEffect");
+    r.add<BlinkAnimation>("BlinkAnimation");
+    r.add<BlinkAnimation1>("BlinkAnimation1");
+    r.add<Animation_script>("Animation_script");
+    r.add<PageSwipe>("PageSwipe");
+    r.add<Scroll2>("Scroll2");
+    r.add<moveBg>("moveBg");
+    r.add<Rotation>("Rotation");
+    r.add<Rotstion>("Rotstion");
+    r.add<GetSceneObject>("GetSceneObject");
+    r.add<DownArrowEffect1>("DownArrowEffect1");
+    r.add<RightArrow>("RightArrow");
+    r.add<Map_script>("Map_script");
+    r.add<Subselection_script>("Subselection_script");
+    r.add<Homebtn_script>("Homebtn_script");
 }
 
 }  // namespace velmora

@@ -1,0 +1,63 @@
+#include "progress/contest_script.h"
+
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/prefs_store.h"
+#include "platform/sound.h"
+#include "progress/claim.h"
+#include "progress/sound_cue.h"
+#include "progress/ui_text.h"
+
+namespace velmora {
+
+namespace {
+
+void setActive(const ObjectRef& ref, bool on) {
+    if (auto o = ref.lock()) o->setActive(on);
+}
+
+}  // namespace
+
+Routine Contest_script::showResult() {
+    SceneObject* card = find("popup");
+    if (!card) co_return;
+    SceneObject* face = card->child(0);
+    PrefsStore& prefs = engine().prefs();
+    if (face) {
+        writeText(face->child(3), std::to_string(prefs.getInt("count")));
+        writeText(face->child(2), "10");
+        writeText(face->child(4), std::to_string(prefs.getInt("score")));
+    }
+    co_await wait(1);
+    if (auto* s = card->get<Sound>()) s->play();
+    TweenSpec in;
+    in.target = card->ref();
+    in.kind = TweenKind::LocalPosition;
+    in.to = {223.255f, -688.8f, card->localPosition.z};
+    in.duration = 0.5;
+    in.ease = easingByName("OutBounce");
+    engine().tweens().add(std::move(in));
+    co_await wait(1);
+    if (SceneObject* fx = find("Finsish_particle"))
+        if (auto* p = fx->get<ParticleEffect>()) p->play();
+}
+
+Routine Contest_script::offer() {
+    setActive(Scrore_bar, false);
+    const Payment& pay = payments::quizResultCard;
+    number1 = drawAmount(engine(), pay.rewards[0]);
+    number2 = drawAmount(engine(), pay.rewards[1]);
+    writeText(Text1.lock().get(), std::to_string(number1));
+    writeText(Text2.lock().get(), std::to_string(number2));
+    co_await wait(1);
+    setActive(popup, true);
+    playSoundObject(engine(), &object(), "Popup_sound");
+}
+
+void Contest_script::claim_btn() {
+    startRoutine(runClaim(*this, payments::quizResultCard, {{number1, diamond_pos}, {number2, coins_pos}}));
+}
+
+void Contest_script::close_offerbtn() { setActive(popup1, false); }
+
+}  // namespace velmora

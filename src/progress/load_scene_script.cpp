@@ -1,0 +1,39 @@
+#include "progress/load_scene_script.h"
+
+#include "platform/engine.h"
+#include "progress/claim.h"
+#include "progress/handler_call.h"
+#include "progress/reward_card.h"
+#include "progress/ui_text.h"
+#include "shell/game_manager.h"
+
+namespace velmora {
+
+Routine LoadScene_script::next() {
+    if (GameManager::Instance().Scene_name == "Vs") {
+        // The panel slide-out belongs to the animation behaviour on "Container".
+        if (SceneObject* container = find("Container"))
+            if (!callHandler(engine(), container, "Animation_script", "anim"))
+                engine().log().warn("\"Container\" has no Animation_script to slide the panel out");
+        co_await wait(2);
+        engine().loadScene("Comparison");
+        co_return;
+    }
+    diamond = drawAmount(engine(), payments::makeup.rewards[0]);
+    writeText(Text.lock().get(), std::to_string(diamond));
+    if (auto card = Rewardpopup.lock()) {
+        if (auto* shared = card->get<RewardCard>()) shared->showCurrency(payments::makeup.rewards[0].currency);
+        card->setActive(true);
+    }
+    if (SceneObject* button = find("Next_btn")) button->localScale = {0, 0, 0};
+}
+
+void LoadScene_script::claim_btn() { startRoutine(runClaim(*this, payments::makeup, diamond, diamond_pos)); }
+
+Routine LoadScene_script::toComparison() {
+    if (auto panel = MainPanel.lock()) panel->setActive(false);
+    co_await wait(1);
+    engine().loadScene("Comparison");
+}
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+#include "progress/reward_card.h"
+
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "progress/handler_call.h"
+
+namespace velmora {
+
+void RewardCard::claim_btn() {
+    if (SceneObject* button = object().findInSubtree("Claim_btn"))
+        if (auto* b = button->get<Button>()) b->interactable = false;
+    if (!callHandler(engine(), nullptr, "", "claim_btn", this))
+        engine().log().warn("\"" + object().path() + "\": no claim_btn in the scene to pay this card");
+}
+
+void RewardCard::showCurrency(Currency currency) {
+    if (SceneObject* coin = object().findInSubtree("Coin_icon")) coin->setActive(currency == Currency::Coins);
+    if (SceneObject* gem = object().findInSubtree("Gem_icon")) gem->setActive(currency == Currency::Gems);
+}
+
+}  // namespace velmora

@@ -1,0 +1,13 @@
+#include "progress/sound_cue.h"
+
+#include "platform/engine.h"
+#include "platform/sound.h"
+
+namespace velmora {
+
+void playSoundObject(Engine& engine, const SceneObject* from, const std::string& name) {
+    if (SceneObject* o = engine.find(name, from))
+        if (auto* s = o->get<Sound>()) s->play();
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#include "shell/scroll2.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace velmora {
+
+// One pointer drives the game, so there is no multi-touch to turn off, and the cursor always shows.
+
+Vec2 Scroll2::grabScreen(const PointerEvent& ev) const { return {object().localPosition.x, ev.screen.y}; }
+
+Vec3 Scroll2::grabWorld(const PointerEvent& ev) const {
+    const Vec2 w = engine().camera().screenToWorld(grabScreen(ev));
+    return {w.x, w.y, screenPoint.z};
+}
+
+void Scroll2::onPress(const PointerEvent& ev) {
+    offset = object().position() - grabWorld(ev);
+    for (auto& f : ActionDownEvent) f();
+    pos = object().position();
+    if (!check) firstPressPos = grabScreen(ev);
+}
+
+void Scroll2::onDrag(const PointerEvent& ev) {
+    object().setPosition(grabWorld(ev) + offset);
+    for (auto& f : ActionMoveEvent) f();
+}
+
+void Scroll2::onRelease(const PointerEvent& ev) {
+    for (auto& f : ActionUpEvent) f();
+    object().setPosition(pos);
+    secondPressPos = grabScreen(ev);
+    const Vec2 d = secondPressPos - firstPressPos;
+    const float length = std::hypot(d.x, d.y);
+    // A release where the press was is no swipe (and has no direction to normalise).
+    if (length == 0) {
+        currentSwipe = {};
+        return;
+    }
+    currentSwipe = d * (1 / length);
+    if (currentSwipe.y <= -0.5f || currentSwipe.y >= 0.5f) return;
+    if (currentSwipe.x < 0) slidePanel({1979, 0, 0});
+    else if (currentSwipe.x > 0) slidePanel({0, 2.84f, 0});
+}
+
+void Scroll2::slidePanel(Vec3 to) {
+    SceneObject* panel = find("scrol");
+    if (!panel) return;
+    TweenSpec t;
+    t.target = panel->ref();
+    t.kind = TweenKind::LocalPosition;
+    t.to = to;
+    t.duration = 0.7;
+    t.ease = easingByName("Linear");
+    engine().tweens().add(std::move(t));
+}
+
+}  // namespace velmora

@@ -1,0 +1,127 @@
+#include "shell/subselection_script.h"
+
+#include <array>
+
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/prefs_store.h"
+#include "shell/game_manager.h"
+
+namespace velmora {
+
+namespace {
+
+// How a place shows that it is open.
+enum class Opens {
+    Art,             // button on child 3; colour back on the place and children 0-3; mark on child 4
+    ArtKeepChild2,   // the same, but child 2 stays grey
+    OnPlace,         // button on the place itself; colour back on it; mark on child 0
+};
+
+struct Place {
+    const char* name;
+    const char* flag;     // open when this flag is 1 ...
+    const char* orFlag;   // ... or this one (null for none)
+    const char* tweenId;  // "" for none
+    Opens opens;
+};
+
+// In the order they open along the story.
+const std::array<Place, 7> kPlaces{{
+    {"Kitchen", "Medical_scene", nullptr, "kitchen_ind", Opens::Art},
+    {"Spabeauty", "cooking_scene", nullptr, "spa_ind", Opens::ArtKeepChild2},
+    {"Glamselection", "Footspa_scene", nullptr, "glam_ind", Opens::ArtKeepChild2},
+    {"Quiz selection", "Makeup_scene", nullptr, "contest_ind", Opens::Art},
+    {"HallClean", "Quiz_scene", nullptr, "Hall_ind", Opens::Art},
+    {"NAILArt", "Hall_scene", nullptr, "Nailart_ind", Opens::Art},
+    {"Fashion _contest", "Footart_scene", "Nailart_scene", "", Opens::OnPlace},
+}};
+
+void colourBack(SceneObject* o) {
+    if (!o) return;
+    if (auto* grey = o->get<Grayscale>()) grey->enabled = false;
+}
+
+void enableButton(SceneObject* o) {
+    if (!o) return;
+    if (auto* button = o->get<Button>()) button->interactable = true;
+}
+
+void show(SceneObject* o) {
+    if (o) o->setActive(true);
+}
+
+void open(SceneObject& place, Opens how) {
+    colourBack(&place);
+    if (how == Opens::OnPlace) {
+        enableButton(&place);
+        show(place.child(0));
+        return;
+    }
+    enableButton(place.child(3));
+    for (std::size_t i = 0; i < 4; ++i)
+        if (i != 2 || how != Opens::ArtKeepChild2) colourBack(place.child(i));
+    show(place.child(4));
+}
+
+// The light colours, one picked at random each second.
+const std::array<Color, 4> kLightColours{{
+    {16 / 255.f, 1, 0},
+    {0, 1, 243 / 255.f},
+    {1, 216 / 255.f, 0},
+    {1, 0, 144 / 255.f},
+}};
+
+}  // namespace
+
+void Subselection_script::start() {
+    startRoutine(lights());
+    unlockPlaces();
+}
+
+void Subselection_script::unlockPlaces() {
+    const PrefsStore& prefs = engine().prefs();
+    for (const Place& p : kPlaces) {
+        if (prefs.getInt(p.flag) != 1 && !(p.orFlag && prefs.getInt(p.orFlag) == 1)) continue;
+        SceneObject* place = find(p.name);
+        if (!place) continue;
+        open(*place, p.opens);
+        if (*p.tweenId) engine().tweens().play(p.tweenId);
+    }
+}
+
+Routine Subselection_script::lights() {
+    SceneObject* row = find("Light");
+    if (!row) co_return;
+    ObjectRef rowRef = row->ref();
+    for (;;) {
+        auto lit = rowRef.lock();
+        if (!lit) co_return;
+        const Color colour = kLightColours[engine().random().range(0, 3)];
+        for (auto& bulb : lit->children())
+            if (auto* sprite = bulb->get<SpriteRenderer>()) sprite->color = colour;
+        co_await wait(1);
+    }
+}
+
+void Subselection_script::leaveFor(const char* routingName) {
+    engine().loadScene("Loading");
+    GameManager::Instance().Scene_name = routingName;
+}
+
+void Subselection_script::Medical_fun() { leaveFor("Medical"); }
+void Subselection_script::Kitchen_fun() { leaveFor("cooking"); }
+void Subselection_script::Spasalon_Fun() { leaveFor("spa"); }
+void Subselection_script::Glamselection_fUN() {
+    GameManager::Instance().Makeup_scene = "Makeup";
+    leaveFor("Makeup");
+}
+void Subselection_script::QuizRound_Fun() { leaveFor("quiz"); }
+void Subselection_script::HallCleaning_fUN() { leaveFor("Hall_clean"); }
+void Subselection_script::NailArt_Fun() { leaveFor("Nail_Art"); }
+void Subselection_script::VS_fun() { leaveFor("Vs"); }
+void Subselection_script::TrendyDressup_Fun() { leaveFor("dressup"); }
+void Subselection_script::Jewelry_fun() { engine().loadScene("Jewelry"); }
+void Subselection_script::HairSalon_fun() { engine().loadScene("HairSalon"); }
+
+}  // namespace velmora
