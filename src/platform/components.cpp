@@ -47,6 +47,8 @@ void InputField::endEdit() {
 }
 
 bool BoxCollider::contains(Vec2 worldPoint) const {
+    const Vec3 scale = object().lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;  // scaled to nothing: nothing to hit
     Vec2 local = object().inverseTransformPoint(worldPoint) - offset;
     return std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2;
 }

@@ -230,6 +230,9 @@ SceneObject* Engine::find(const std::string& name, const SceneObject* from, bool
 void Engine::componentAdded(Component& component) {
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
+    // A behaviour added in code goes by its registered name too, so bindings by name find it.
+    if (b->className_.empty())
+        if (const std::string* name = registry_.nameOf(std::type_index(typeid(*b)))) b->className_ = *name;
     behaviours_.push_back(b);
     unstarted_.push_back(b);
     if (loading_ > 0) toWake_.push_back(b);

@@ -23,6 +23,9 @@ bool takesRays(const SceneObject& o) {
 }
 
 bool insideRect(const SceneObject& o, Vec2 ui) {
+    // A rect scaled to nothing covers nothing (its inverse would map every point to its centre).
+    const Vec3 scale = o.lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vec2 local = o.inverseTransformPoint(ui);
     return std::abs(local.x) <= o.size.x / 2 && std::abs(local.y) <= o.size.y / 2;
 }

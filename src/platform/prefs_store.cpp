@@ -216,6 +216,31 @@ void PrefsStore::save(const std::string& key, const Value& value) {
         log_.error("prefs: could not save '" + key + "' to " + file_.string() + ": " + *failure);
 }
 
+void PrefsStore::setInts(std::initializer_list<std::pair<std::string, int>> values) {
+    for (const auto& [key, value] : values) values_[key] = value;
+    if (!connection_) return;
+    sqlite3* db = connection_->db.get();
+    // One transaction: after a crash either every value is there or none is.
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log_.error(std::string("prefs: could not start a transaction in ") + file_.string() + ": " + sqlite3_errmsg(db));
+        return;
+    }
+    sqlite3_stmt* save = connection_->save.get();
+    for (const auto& [key, value] : values) {
+        int bound = bindText(save, 1, key);
+        if (bound == SQLITE_OK) bound = bindValue(save, 2, Value{value});
+        if (const auto failure = connection_->commit(save, bound)) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            log_.error("prefs: could not save '" + key + "' to " + file_.string() + ": " + *failure);
+            return;
+        }
+    }
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log_.error(std::string("prefs: could not commit to ") + file_.string() + ": " + sqlite3_errmsg(db));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 void PrefsStore::remove(const std::string& key) {
     values_.erase(key);
     if (!connection_) return;

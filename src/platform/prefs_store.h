@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -33,6 +34,8 @@ public:
 
     void setInt(const std::string& key, int value);
     void setText(const std::string& key, const std::string& value);
+    // Several integers in one transaction (a purchase: the new balance and the bought flag).
+    void setInts(std::initializer_list<std::pair<std::string, int>> values);
     void remove(const std::string& key);
 
     void checkpoint();

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <type_traits>
 #include <vector>
 
@@ -124,8 +125,14 @@ public:
         };
         Description<T> d(info);
         T::describe(d);
+        names_[std::type_index(typeid(T))] = name;
     }
     const BehaviourClass* find(const std::string& name) const;
+    // The name a class registered with (for behaviours added in code); null when unregistered.
+    const std::string* nameOf(std::type_index type) const {
+        auto it = names_.find(type);
+        return it == names_.end() ? nullptr : &it->second;
+    }
     const std::map<std::string, BehaviourClass>& classes() const { return classes_; }
 
     // Engine components a scene file may set up by key ("sprite", "image", "sound", ...).
@@ -138,6 +145,7 @@ public:
 private:
     std::map<std::string, BehaviourClass> classes_;
     std::map<std::string, ComponentReader> components_;
+    std::map<std::type_index, std::string> names_;
 };
 
 }  // namespace velmora

@@ -30,10 +30,8 @@ bool buyItem(Engine& engine, const Purchase& purchase) {
     writeBar(purchase.bar, left);
     fadeAndHide(priceText);
     fadeAndHide(purchase.lock);
-    // These two belong in one store transaction; the store has none yet, so they go back to back.
-    PrefsStore& prefs = engine.prefs();
-    prefs.setInt(purchase.container + "_buy", 1);
-    prefs.setInt(balanceKey(purchase.currency), left);
+    // One store transaction: a crash never leaves the item bought and the money kept, or the reverse.
+    engine.prefs().setInts({{purchase.container + "_buy", 1}, {balanceKey(purchase.currency), left}});
     return true;
 }
 

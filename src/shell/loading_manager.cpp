@@ -3,20 +3,16 @@
 #include "ads/quillon_ads.h"
 #include "platform/components.h"
 #include "platform/engine.h"
-#include "platform/prefs_store.h"
 #include "platform/sound.h"
 #include "shell/game_manager.h"
 #include "shell/loading_bar.h"
-#include "shell/music.h"
+#include "shell/music_rules.h"
 #include "shell/routing.h"
 
 namespace velmora {
 
 void Loading_Manager::start() {
-    if (engine().prefs().getInt("sound") == 1) {
-        playMusic(*this, "Bg_Sound1");
-        stopMusic(*this, "Bg_Sound2");
-    }
+    applyMusicRule(*this, MusicRule::StoryWhenSound);
     startRoutine(barThenRoute());
 }
 

@@ -16,11 +16,21 @@
 #include "shell/popup_script.h"
 #include "shell/scroll2.h"
 #include "shell/subselection_script.h"
+#include "shell/bg_sound_script.h"
+#include "shell/main_menu_script.h"
+#include "shell/settings_script.h"
+#include "shell/spalsh_manager.h"
+#include "shell/splash_script.h"
 
 namespace velmora {
 
 void registerShell(Registry& r) {
     r.add<Loading_Manager>("Loading_Manager");
+    r.add<BgSoundScript>("BgSoundScript");
+    r.add<Spalsh_manager>("Spalsh_manager");
+    r.add<Splash_script>("Splash_script");
+    r.add<MainMenu_script>("MainMenu_script");
+    r.add<Settings_script>("Settings_script");
     r.add<popup_script>("popup_script");
     r.add<Helper>("Helper");
     r.add<Drag>("Drag");

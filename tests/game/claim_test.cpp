@@ -59,7 +59,9 @@ TEST(Claim, EveryPaymentAddsItsAmountsRewritesTheBarsAndLeavesAsItsRowSays) {
         EXPECT_EQ(f.prefs().getInt("Coins"), coins);
         EXPECT_EQ(f.prefs().getInt("Gems"), gems);
         const ClaimExit& exit = p->exit;
-        if (!exit.flag.empty()) EXPECT_EQ(f.prefs().getInt(exit.flag), 1);
+        if (!exit.flag.empty()) {
+            EXPECT_EQ(f.prefs().getInt(exit.flag), 1);
+        }
         EXPECT_EQ(*GameManager::Instance().Scene_name, exit.routingName.empty() ? "before" : exit.routingName);
         if (!exit.scene) {
             EXPECT_EQ(f.h.engine().sceneIndex(), 1);

@@ -1,0 +1,9 @@
+#include "shell/bg_sound_script.h"
+
+#include "platform/engine.h"
+
+namespace velmora {
+
+void BgSoundScript::start() { engine().keepAcrossScenes(object()); }
+
+}  // namespace velmora

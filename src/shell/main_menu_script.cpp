@@ -1,0 +1,88 @@
+#include "shell/main_menu_script.h"
+
+#include <string_view>
+
+#include "ads/quillon_ads.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/sound.h"
+#include "shell/game_manager.h"
+#include "shell/music_rules.h"
+#include "shell/web_links.h"
+
+namespace velmora {
+
+namespace {
+
+void playSoundOf(SceneObject* o) {
+    if (auto* s = o ? o->get<Sound>() : nullptr) s->play();
+}
+
+void tween(SceneObject* o, TweenKind kind, Vec3 to, double seconds, std::string_view ease) {
+    if (!o) return;
+    TweenSpec spec;
+    spec.target = o->ref();
+    spec.kind = kind;
+    spec.to = to;
+    spec.duration = seconds;
+    spec.ease = easingByName(ease);
+    o->engine().tweens().add(std::move(spec));
+}
+
+// Slides an object to where its mark stands, in world space.
+void slideTo(SceneObject* o, SceneObject* mark) {
+    if (o && mark) tween(o, TweenKind::Position, mark->position(), 0.8, "Linear");
+}
+
+}  // namespace
+
+void MainMenu_script::start() {
+    applyMusicRule(*this, MusicRule::MainMenuWhenSound1);
+    QuillonStudio::QuillonAds::Instance().ShowBanner(0);
+    startRoutine(intro());
+}
+
+std::string MainMenu_script::checkSetup() const {
+    auto title = Title.lock();
+    if (!title) return "MainMenu_script.Title must name the title object";
+    return {};
+}
+
+Routine MainMenu_script::intro() {
+    if (auto title = Title.lock()) {
+        title->setActive(true);
+        constexpr float kTitleScale = 1.2867f;
+        tween(title.get(), TweenKind::Scale, {kTitleScale, kTitleScale, kTitleScale}, 0.3, "InOutBack");
+        playSoundOf(title.get());
+    }
+    co_await wait(0.4);
+
+    SceneObject* characters = find("Characters");
+    slideTo(characters, find("Character_ref"));
+    playSoundOf(characters);
+    co_await wait(0.9);
+
+    slideTo(find("Play_btn"), find("play_ref"));
+    playSoundOf(find("btn_apper"));
+    co_await wait(0.85);
+
+    tween(find("wheel"), TweenKind::Scale, {1.2f, 1.2f, 0}, 0.1, "Linear");
+    if (SceneObject* fx = find("ExtraFX"))
+        if (auto* particles = fx->get<ParticleEffect>()) particles->play();
+    co_await wait(0.2);
+
+    for (const char* link : {"MoreGames", "RateUs", "Privacypolicy"})
+        tween(find(link), TweenKind::Scale, {0.9f, 0.9f, 0}, 0.5, "Linear");
+    playSoundOf(find("btn_apper"));
+}
+
+void MainMenu_script::Play_btn() {
+    engine().loadScene(2, true);
+    GameManager::Instance().Scene_name = "loading";
+}
+
+void MainMenu_script::MoreGames_btn() { openWebLink(engine(), webLinkSettings(engine()).moreGames); }
+void MainMenu_script::Privacy_btn() { openWebLink(engine(), webLinkSettings(engine()).policy); }
+void MainMenu_script::Rateus_btn() { openWebLink(engine(), webLinkSettings(engine()).rate()); }
+
+}  // namespace velmora

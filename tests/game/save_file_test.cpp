@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "harness/harness.h"
+#include "progress/game_data_file_handler.h"
+
+namespace velmora {
+namespace {
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeAll(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// The last log line, as it was logged.
+std::string lastLine(Harness& h) { return h.engine().log().lines().back().text; }
+
+TEST(SaveFile, WritesIndentedJsonAndReadsItBack) {
+    Harness h;
+    GameDataFileHandler::LocalSaveGameData({5, 2});
+    GameDataFileHandler::LocalSaveGameData({250, 7});  // replaces the first save
+    EXPECT_EQ(readAll(GameDataFileHandler::savePath()), "{\n    \"coins\": 250,\n    \"unlockedLevels\": 7\n}");
+    EXPECT_EQ(GameDataFileHandler::LocalReadGameData(), (GameData{250, 7}));
+    EXPECT_FALSE(std::filesystem::exists(GameDataFileHandler::savePath().string() + ".new"));
+    EXPECT_TRUE(h.failures().empty());
+}
+
+TEST(SaveFile, AKeyTheFileLacksKeepsItsDefault) {
+    Harness h;
+    writeAll(GameDataFileHandler::savePath(), R"({"coins": 40})");
+    EXPECT_EQ(GameDataFileHandler::LocalReadGameData(), (GameData{40, 1}));
+}
+
+TEST(SaveFile, AMissingFileReadsAsNothingAndLogsItsPath) {
+    Harness h;
+    EXPECT_EQ(GameDataFileHandler::LocalReadGameData(), std::nullopt);
+    EXPECT_EQ(lastLine(h), "File path " + GameDataFileHandler::savePath().string() + " is invalid");
+    EXPECT_TRUE(h.failures().empty());
+}
+
+TEST(SaveFile, ADamagedFileReadsAsNothingAndStaysAsItWas) {
+    struct Case {
+        const char* what;
+        const char* text;
+    };
+    for (const Case c : {Case{"cut short", R"({"coins": 12)"}, Case{"a text for a number", R"({"coins": "many"})"},
+                         Case{"not an object", "[1, 2]"}, Case{"empty", ""}, Case{"not JSON", "coins=12"}}) {
+        Harness h;
+        writeAll(GameDataFileHandler::savePath(), c.text);
+        EXPECT_EQ(GameDataFileHandler::LocalReadGameData(), std::nullopt) << c.what;
+        // The message and a line break; there is no stack trace to add.
+        const std::string line = lastLine(h);
+        EXPECT_GT(line.size(), 1u) << c.what;
+        EXPECT_EQ(line.back(), '\n') << c.what;
+        EXPECT_EQ(h.engine().log().lines().back().level, Log::Level::Error) << c.what;
+        EXPECT_EQ(readAll(GameDataFileHandler::savePath()), c.text) << c.what;
+    }
+}
+
+TEST(SaveFile, AFailedWriteIsLoggedAndLeavesTheOldSave) {
+    Harness h;
+    GameDataFileHandler::LocalSaveGameData({30, 3});
+    // The side file cannot be created where a folder of that name stands.
+    std::filesystem::create_directory(GameDataFileHandler::savePath().string() + ".new");
+    EXPECT_NO_THROW(GameDataFileHandler::LocalSaveGameData({99, 9}));
+    EXPECT_EQ(h.engine().log().lines().back().level, Log::Level::Error);
+    EXPECT_EQ(GameDataFileHandler::LocalReadGameData(), (GameData{30, 3}));
+}
+
+}  // namespace
+}  // namespace velmora
