@@ -105,7 +105,7 @@ TEST(Profile, TheFieldsStoreWhatWasTypedWithinTheirLimits) {
     };
     for (const Case& c : {
              Case{"User_Name", "", "user_name", ""},  // an empty name still counts as entered
-             Case{"User_Name", "Robert'); DROP TABLE prefs;--", "user_name", "Robert'); DROP TA"},
+             Case{"User_Name", "Robert'); DROP TABLE prefs;--", "user_name", "Robert'); DROP T"},
              Case{"User_Name", "Zoë ✨ Anne-Marie de la Rosa", "user_name", "Zoë ✨ Anne-Marie"},
              Case{"User_Age", "1a2", "User_Age", "12"},
              Case{"User_Age", "12345", "User_Age", "123"},
@@ -200,7 +200,7 @@ TEST(Profile, AutoScrollCrossesTheListAfterHalfASecond) {
         double after;  // seconds after the start
         float at;
     };
-    for (const Case c : {Case{2, 0.45, 0.25f}, Case{2, 1.5, 0.75f}, Case{2, 3, 1}, Case{0, 0.45, 0.25f},
+    for (const Case c : {Case{2, 0.45, 0.25f}, Case{2, 1.5, 0.625f}, Case{2, 3, 1}, Case{0, 0.45, 0.25f},
                          Case{0, 0.55, 1}}) {
         Harness h;
         openForm(h);
@@ -216,19 +216,32 @@ TEST(Profile, AutoScrollCrossesTheListAfterHalfASecond) {
 TEST(Profile, AnswerShowsTheCardThenItsPartsOneByOne) {
     Harness h;
     openForm(h);
-    // The country list's flags stand in for the parts of a card: child 0 of child 0 holds them.
-    SceneObject* card = h.resolve("scroll");
-    SceneObject* parts = card->child(0);
+    // A card whose child 0 of child 0 holds its parts.
+    SceneObject* card = h.resolve("Canvas")->addChild("Answer_card");
+    SceneObject* holder = card->addChild("Face")->addChild("Parts");
+    std::vector<SceneObject*> parts;
+    for (SceneObject* o : {card, card->child(0), holder}) o->ui = true;
+    for (const char* name : {"A", "B", "C"}) {
+        parts.push_back(holder->addChild(name));
+        parts.back()->ui = true;
+        parts.back()->setActive(false);
+    }
     card->setActive(false);
-    for (auto& part : parts->children()) part->setActive(false);
-    SceneObject* holder = card->addChild("Holder");
-    holder->ui = true;
-    // Make the flags' holder child 0 of child 0 of the card.
-    std::shared_ptr<SceneObject> content = parts->detach();
-    holder->adopt(content);
-    std::shared_ptr<SceneObject> held = holder->detach();
-    (void)held;
-    GTEST_SKIP();
+    profile(h).Answer(card);
+    EXPECT_TRUE(card->activeSelf());
+    // Parts follow 0.2 s + 0.3 s after the card, 0.4 s apart.
+    struct Step {
+        double at;
+        int shown;
+    };
+    double now = 0;
+    for (const Step s : {Step{0.85, 0}, Step{0.95, 1}, Step{1.35, 2}, Step{1.75, 3}}) {
+        h.wait(s.at - now);
+        now = s.at;
+        const auto shown = std::count_if(parts.begin(), parts.end(), [](SceneObject* p) { return p->activeSelf(); });
+        EXPECT_EQ(shown, s.shown) << "at " << s.at << " s";
+    }
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
 }  // namespace

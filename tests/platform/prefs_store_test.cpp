@@ -86,6 +86,7 @@ TEST_F(PrefsStoreTest, ValuesSurviveReopen) {
         store.setText("dress", "satin");
         store.setText("gone", "soon");
         store.remove("gone");
+        store.setInts({{"Dress_buy", 1}, {"Coins", 40}});
         store.checkpoint();
         store.setInt("after checkpoint", 7);
     }
@@ -104,6 +105,8 @@ TEST_F(PrefsStoreTest, ValuesSurviveReopen) {
         {"greeting", true, 0, "Zoë ✿ \"hi\""},
         {"dress", true, 0, "satin"},
         {"after checkpoint", true, 7, ""},
+        {"Dress_buy", true, 1, ""},
+        {"Coins", true, 40, ""},
         {"gone", false, 0, ""},
         {"never set", false, 0, ""},
     };
