@@ -11,8 +11,9 @@
 namespace velmora {
 
 namespace {
-// Frames after entering a scene before it is pictured: long enough for intro tweens to land.
-constexpr std::uint64_t kSettleFrames = 24;
+// Game time after entering a scene before it is pictured: long enough for the intros to land
+// (the main menu's takes 3.2 s). A scene that is left sooner is pictured as it goes.
+constexpr double kSettleSeconds = 3.3;
 
 std::string safeName(std::string name) {
     for (char& c : name)
@@ -25,26 +26,24 @@ void pictureEachScene(Engine& engine, const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     struct Pending {
-        std::uint64_t atFrame = 0;
+        std::int64_t atUs = 0;
         std::string file;
         int count = 0;
     };
     auto pending = std::make_shared<Pending>();
     Engine* e = &engine;
-    auto shoot = [e, pending, folder] {
-        if (pending->file.empty()) return;
-        e->renderer().saveShot(folder / pending->file);
-        pending->file.clear();
-    };
-    engine.onSceneEntered = [e, pending, shoot](int index, const std::string& name) {
-        shoot();  // a scene left before it settled is still pictured
+    engine.onSceneEntered = [e, pending](int index, const std::string& name) {
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d_%d_", ++pending->count, index);
         pending->file = prefix + safeName(name) + ".png";
-        pending->atFrame = e->frameCount() + kSettleFrames;
+        pending->atUs = e->time().nowUs() + Time::toUs(kSettleSeconds);
     };
-    engine.addFrameHook([e, pending, shoot] {
-        if (!pending->file.empty() && e->frameCount() >= pending->atFrame && !e->sceneChangePending()) shoot();
+    // Frame hooks run before a scene change applies, so the scene being left is still there.
+    engine.addFrameHook([e, pending, folder] {
+        if (pending->file.empty()) return;
+        if (e->time().nowUs() < pending->atUs && !e->sceneChangePending()) return;
+        e->renderer().saveShot(folder / pending->file);
+        pending->file.clear();
     });
 }
 

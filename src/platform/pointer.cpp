@@ -153,8 +153,12 @@ void Pointer::doPress(Vec2 at) {
     if (down_) doRelease();
     position_ = at;
     down_ = true;
-    if (SceneObject* hit = uiAt(at)) {
-        SceneObject* r = receiverOf(hit);
+    // A press anywhere else ends the editing of the focused text field, as leaving a field does.
+    InputField* editing = focusedInput();
+    SceneObject* ui = uiAt(at);
+    SceneObject* r = ui ? receiverOf(ui) : nullptr;
+    if (editing && (!r || r != selected())) editing->endEdit();
+    if (r) {
         pressedUi_ = true;
         pressed_ = r->ref();
         selected_ = r->ref();

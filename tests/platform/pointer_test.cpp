@@ -152,3 +152,29 @@ TEST_F(PointerTest, ThePressIsCancelledWhenThePressedObjectGoes) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PointerTest, APressElsewhereEndsTheEditingOfTheFocusedField) {
+    SceneObject* field = button("Name");
+    auto* input = field->add<InputField>();
+    int ended = 0;
+    input->onEndEdit.push_back([&](const std::string&) { ++ended; });
+    SceneObject* other = engine().create("Other", field->parent());
+    other->ui = true;
+    other->size = {200, 200};
+    other->localPosition = {500, 0, 0};
+    other->add<UIImage>();
+    const Vec2 centre{960, 540};
+    tap(centre);  // focuses the field
+    ASSERT_EQ(engine().pointer().focusedInput(), input);
+    tap(centre);  // pressing the field again keeps editing
+    EXPECT_EQ(ended, 0);
+    tap({1460, 540});  // elsewhere
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(engine().pointer().focusedInput(), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
