@@ -10,7 +10,6 @@
 #include "progress/fortune_wheel_manager.h"
 #include "progress/spining_manager.h"
 #include "progress/store_script.h"
-#include "progress/get_name.h"
 #include "progress/input_echo.h"
 #include "progress/profile_user.h"
 
@@ -27,7 +26,6 @@ void registerProgress(Registry& r) {
     r.add<FortuneWheelManager>("FortuneWheelManager");
     r.add<SpiningManager>("SpiningManager");
     r.add<Profile_user>("Profile_user");
-    r.add<GetName>("GetName");
     r.add<InputEcho>("InputEcho");
 }
 

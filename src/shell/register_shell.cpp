@@ -44,6 +44,7 @@ void registerShell(Registry& r) {
     r.add<Rotation>("Rotation");
     r.add<Rotstion>("Rotstion");
     r.add<GetSceneObject>("GetSceneObject");
+    r.add<GetName>("GetName");
     r.add<DownArrowEffect1>("DownArrowEffect1");
     r.add<RightArrow>("RightArrow");
     r.add<Map_script>("Map_script");

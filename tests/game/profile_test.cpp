@@ -6,7 +6,7 @@
 #include "harness/harness.h"
 #include "platform/components.h"
 #include "platform/prefs_store.h"
-#include "progress/get_name.h"
+#include "shell/get_scene_object.h"
 #include "progress/profile_user.h"
 #include "shell/game_manager.h"
 
