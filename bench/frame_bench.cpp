@@ -24,6 +24,12 @@ private:
     }
 };
 
+HarnessOptions quiet() {
+    HarnessOptions o;
+    o.strict = false;
+    return o;
+}
+
 void buildBusyScene(Harness& h) {
     h.engine().registry().add<Waiter>("Waiter");
     h.openScene(1);
@@ -50,7 +56,7 @@ void buildBusyScene(Harness& h) {
 }
 
 void BM_FrameUpdate(benchmark::State& state) {
-    Harness h({.strict = false});
+    Harness h(quiet());
     buildBusyScene(h);
     for (auto _ : state) h.frames(1);
     state.SetLabel("500 sprites, 200 tweens, 50 routines; time per frame");
@@ -58,7 +64,7 @@ void BM_FrameUpdate(benchmark::State& state) {
 BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameUpdateAndRender(benchmark::State& state) {
-    Harness h({.strict = false});
+    Harness h(quiet());
     buildBusyScene(h);
     int w = 0, ht = 0;
     for (auto _ : state) {

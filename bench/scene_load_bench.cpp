@@ -8,7 +8,9 @@ namespace velmora {
 namespace {
 
 void BM_SceneLoad(benchmark::State& state) {
-    Harness h({.strict = false});
+    HarnessOptions o;
+    o.strict = false;
+    Harness h(o);
     const auto& entries = h.engine().sceneTable().entries();
     const auto& entry = entries.at(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) h.openScene(entry.index);
@@ -17,7 +19,9 @@ void BM_SceneLoad(benchmark::State& state) {
 }
 
 void everyScene(benchmark::internal::Benchmark* b) {
-    Harness h({.strict = false});
+    HarnessOptions o;
+    o.strict = false;
+    Harness h(o);
     for (std::size_t i = 0; i < h.engine().sceneTable().entries().size(); ++i) b->Arg(static_cast<int>(i));
 }
 BENCHMARK(BM_SceneLoad)->Apply(everyScene)->Unit(benchmark::kMicrosecond);

@@ -42,6 +42,9 @@ public:
     void setFillAmount(float v) { fill_ = clamp01(v); }
     void setAlpha(float a) { color.setA(a); }
     void setNativeSize();  // resizes the object's rect to the sprite's own size
+    // Where the drawn texture rectangle starts, in texture units 0..1; the texture repeats, so a
+    // background scrolls by moving this (x to the right, y downwards in the picture).
+    Vec2 uvOffset{0, 0};
 
 private:
     float fill_ = 1.f;

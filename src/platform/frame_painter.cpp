@@ -1,6 +1,7 @@
 #include "platform/frame_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/components.h"
@@ -125,10 +126,34 @@ void FramePainter::paintImage(const SceneObject& object, const UIImage& image) {
         src.y = src.h - rows;  // texture rows run top down
         src.h = rows;
     }
+    const bool scrolled = image.uvOffset.x != 0 || image.uvOffset.y != 0;
     if (!image.sprite)
         ops_.plain(at, rect, image.color);
+    else if (scrolled && isFull(fill) && !scale.flipX && !scale.flipY)
+        copyWrapped(texture, src, at, rect, image.color, image.uvOffset);
     else
         ops_.copy(texture, src, at, rect, image.color, flipOf(scale.flipX, scale.flipY));
+}
+
+// The texture from `uv` on, repeating: up to four pieces, each a part of the texture on a part of
+// the rect.
+void FramePainter::copyWrapped(SDL_Texture* texture, const SDL_Rect& whole, Placement at, LocalRect rect, Color tint,
+                               Vec2 uv) {
+    struct Span {
+        int src, len;
+        float from, to;  // along the rect: left to right, or top to bottom
+    };
+    auto spans = [](float offset, int size, float from, float to) {
+        const int start = static_cast<int>(std::lround((offset - std::floor(offset)) * size)) % std::max(size, 1);
+        const float cut = from + (to - from) * static_cast<float>(size - start) / static_cast<float>(std::max(size, 1));
+        return std::array<Span, 2>{Span{start, size - start, from, cut}, Span{0, start, cut, to}};
+    };
+    for (const Span& x : spans(uv.x, whole.w, rect.left, rect.right))
+        for (const Span& y : spans(uv.y, whole.h, rect.top, rect.bottom)) {
+            if (x.len <= 0 || y.len <= 0) continue;
+            const SDL_Rect src{whole.x + x.src, whole.y + y.src, x.len, y.len};
+            ops_.copy(texture, src, at, LocalRect{x.from, y.to, x.to, y.from}, tint, SDL_FLIP_NONE);
+        }
 }
 
 void FramePainter::paintText(const SceneObject& object, const UIText& text) {

@@ -29,6 +29,7 @@ private:
     void paintParticles(const ParticleEffect& effect, bool ui);
     void paintUi(const SceneObject& object, bool isCanvasRoot);
     void paintImage(const SceneObject& object, const UIImage& image);
+    void copyWrapped(SDL_Texture* texture, const SDL_Rect& whole, Placement at, LocalRect rect, Color tint, Vec2 uv);
     void paintText(const SceneObject& object, const UIText& text);
     SDL_Texture* textureOf(const Sprite& sprite, const SceneObject& object);
 

@@ -9,7 +9,11 @@ namespace velmora {
 
 std::uint64_t Tweens::add(TweenSpec spec) {
     if (!spec.ease) spec.ease = easingByName(kDefaultEasing);
-    tweens_.push_back({next_, std::move(spec), time_.frame()});
+    Running r;
+    r.handle = next_;
+    r.spec = std::move(spec);
+    r.addedFrame = time_.frame();
+    tweens_.push_back(std::move(r));
     return next_++;
 }
 

@@ -52,9 +52,9 @@ public:
 
 private:
     struct Running {
-        std::uint64_t handle;
+        std::uint64_t handle = 0;
         TweenSpec spec;
-        std::uint64_t addedFrame;
+        std::uint64_t addedFrame = 0;
         std::int64_t elapsedUs = 0;   // including the delay
         std::optional<Vec3> start;    // captured when the delay has passed
         bool dead = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/components.h"
 #include "platform/engine.h"
 
 namespace velmora {
@@ -12,9 +13,11 @@ float wrap01(float v) { return v - std::floor(v); }
 }  // namespace
 
 void moveBg::update() {
-    if (_img.expired()) return;
+    auto target = _img.lock();
+    UIImage* image = target ? target->get<UIImage>() : nullptr;
+    if (!image) return;
     const auto dt = static_cast<float>(engine().time().deltaTime());
-    uvOffset = {wrap01(uvOffset.x + _x * dt), wrap01(uvOffset.y + _y * dt)};
+    image->uvOffset = {wrap01(image->uvOffset.x + _x * dt), wrap01(image->uvOffset.y + _y * dt)};
 }
 
 }  // namespace velmora

@@ -71,7 +71,9 @@ TEST(Splash, VariantClampsBothFillsAndWaitsOnlyForTheBar) {
         EXPECT_EQ(h.engine().sceneIndex(), 1) << c.bar << " / " << c.lights;
         EXPECT_EQ(bar, 1.f) << "the menu opened before the bar was full";
         EXPECT_EQ(lightsFullWhileBarWasNot, c.lightsFullFirst) << c.bar << " / " << c.lights;
-        if (c.bar == 1) EXPECT_EQ(lights, c.lights) << "a full bar opens the menu without another step";
+        if (c.bar == 1) {
+            EXPECT_EQ(lights, c.lights) << "a full bar opens the menu without another step";
+        }
         EXPECT_TRUE(h.failures().empty()) << h.failures().front();
     }
 }

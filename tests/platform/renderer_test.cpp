@@ -281,6 +281,30 @@ TEST_F(RendererTest, UiImagesFillFromTheirStartEdge) {
     }
 }
 
+TEST_F(RendererTest, AScrolledImageRepeatsItsTextureFromTheOffset) {
+    // Quarters red | blue over green | white, on a 400×400 image at the centre.
+    SceneObject* bg = addCanvas("Canvas")->addChild("Bg");
+    bg->size = {400, 400};
+    auto* image = bg->add<UIImage>();
+    image->sprite = quarters(kRed, kBlue, kGreen, kWhite);
+    const struct {
+        Vec2 uv;
+        std::uint32_t topLeft, topRight, bottomLeft;
+    } cases[] = {
+        {{0, 0}, kRed, kBlue, kGreen},
+        {{0.5f, 0}, kBlue, kRed, kWhite},
+        {{0, 0.5f}, kGreen, kWhite, kRed},
+        {{1.5f, 0.5f}, kWhite, kGreen, kBlue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.uv.x) + ", " + std::to_string(c.uv.y));
+        image->uvOffset = c.uv;
+        expectColours(capture(), {{kCentre + Vec2{-100, 100}, c.topLeft},
+                                  {kCentre + Vec2{100, 100}, c.topRight},
+                                  {kCentre + Vec2{-100, -100}, c.bottomLeft}});
+    }
+}
+
 TEST_F(RendererTest, CanvasesDrawOverTheWorldUnlessBehindIt) {
     SceneObject* canvas = addCanvas("Canvas");
     SceneObject* panel = canvas->addChild("Panel");
