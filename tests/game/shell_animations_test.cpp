@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 #include "shell/blink_animation.h"
 #include "shell/get_scene_object.h"
+#include "shell/move_bg.h"
 #include "shell/page_swipe.h"
 #include "shell/pop_animation.h"
 #include "shell/scroll2.h"
@@ -163,6 +164,23 @@ TEST(Scroll2, AReleaseWherePressedGoesBackWithoutADirection) {
     EXPECT_EQ(scroll->currentSwipe, (Vec2{0, 0}));
     EXPECT_EQ(o->localPosition, (Vec3{2, 1, 0}));
     EXPECT_EQ(panel->localPosition, (Vec3{0, 0, 0}));
+    EXPECT_TRUE(h.failures().empty());
+}
+
+TEST(MoveBg, ScrollsItsImageByItsSpeedAndWraps) {
+    Harness h;
+    SceneObject* bg = h.engine().create("Bg");
+    bg->ui = true;
+    auto* image = bg->add<UIImage>();
+    auto* mover = h.engine().create("Mover")->add<moveBg>();
+    mover->_img = bg->ref();
+    mover->_x = 0.25f;
+    mover->_y = -0.1f;
+    h.wait(2);  // 120 frames, each moving it by a 60th of its speed
+    EXPECT_NEAR(image->uvOffset.x, 0.5f, 1e-3);
+    EXPECT_NEAR(image->uvOffset.y, 0.8f, 1e-3);  // wrapped into 0..1
+    h.wait(2);
+    EXPECT_NEAR(image->uvOffset.x, 0.f, 1e-3);
     EXPECT_TRUE(h.failures().empty());
 }
 
