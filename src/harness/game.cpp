@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "activities/cleaning/register_cleaning.h"
+#include "activities/health/register_health.h"
+#include "activities/kitchen/register_kitchen.h"
+#include "activities/quiz/register_quiz.h"
 #include "ads/register_ads.h"
 #include "progress/register_progress.h"
 #include "shell/register_shell.h"
@@ -36,6 +40,10 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerShell(engine->registry());
     registerAds(engine->registry());
     registerProgress(engine->registry());
+    registerHealth(engine->registry());
+    registerKitchen(engine->registry());
+    registerCleaning(engine->registry());
+    registerQuiz(engine->registry());
     return engine;
 }
 

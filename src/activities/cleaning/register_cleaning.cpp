@@ -1,0 +1,10 @@
+#include "activities/cleaning/register_cleaning.h"
+
+#include "platform/registry.h"
+
+namespace velmora {
+
+void registerCleaning(Registry& r) {
+}
+
+}  // namespace velmora

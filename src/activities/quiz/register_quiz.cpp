@@ -1,0 +1,10 @@
+#include "activities/quiz/register_quiz.h"
+
+#include "platform/registry.h"
+
+namespace velmora {
+
+void registerQuiz(Registry& r) {
+}
+
+}  // namespace velmora
