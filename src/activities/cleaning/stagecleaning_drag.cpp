@@ -1,0 +1,148 @@
+#include "activities/cleaning/stagecleaning_drag.h"
+
+#include <algorithm>
+#include <string>
+
+#include "activities/cleaning/hall_rules.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/sound.h"
+#include "shell/drawn_bounds.h"
+
+namespace velmora {
+
+namespace {
+
+bool named(const SceneObject& o, const auto& names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return o.name == n; });
+}
+
+// The scene's one controller; none or several log and the step does nothing.
+StageCleaning_Script* controllerOf(Engine& engine, const SceneObject& caller) {
+    auto found = engine.all<StageCleaning_Script>();
+    if (found.size() == 1) return found.front();
+    engine.log().warn("Stagecleaning_Drag on \"" + caller.name + "\": " + std::to_string(found.size()) +
+                      " hall controllers; nothing happens");
+    return nullptr;
+}
+
+void setShown(SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void setOrder(SceneObject& o, int order) {
+    if (auto* sprite = o.get<SpriteRenderer>()) sprite->order = order;
+}
+
+bool under(const SceneObject& spot, const SceneObject& tool) {
+    auto bounds = drawnBounds(spot);
+    return bounds && bounds->strictlyContains(tool.position().xy());
+}
+
+// An endless pulse per spot: its id names the spot, so a second press finds it running.
+void pulse(Engine& engine, SceneObject& spot, double delay) {
+    const std::string id = "hall_pulse_" + std::to_string(spot.id());
+    if (engine.tweens().exists(id)) return;
+    TweenSpec spec;
+    spec.target = spot.ref();
+    spec.kind = TweenKind::Scale;
+    spec.to = {hall::kPulseScale, hall::kPulseScale, spot.localScale.z};
+    spec.duration = hall::kPulseSeconds;
+    spec.delay = delay;
+    spec.yoyo = true;
+    spec.id = id;
+    engine.tweens().add(std::move(spec));
+}
+
+}  // namespace
+
+Stagecleaning_Drag* Stagecleaning_Drag::addTo(SceneObject& object) {
+    if (auto* existing = object.get<Stagecleaning_Drag>()) return existing;
+    return object.add<Stagecleaning_Drag>();
+}
+
+void Stagecleaning_Drag::removeFrom(SceneObject& object) {
+    if (auto* drag = object.get<Stagecleaning_Drag>()) {
+        drag->dropped_ = true;  // the removal lands at the frame's end; no more moves until then
+        object.removeComponent(drag);
+    }
+    if (auto* collider = object.get<BoxCollider>()) object.removeComponent(collider);
+}
+
+void Stagecleaning_Drag::onPress(const PointerEvent& ev) {
+    if (dropped_) return;
+    offset = object().position() - Vec3{ev.world.x, ev.world.y, 0};
+    for (auto& f : ActionDownEvent) f();
+    pos = object().position();
+    if (object().name == "title") {
+        setShown(find("Hand1"), false);
+        setShown(find("title_rect"), true);
+    }
+    if (named(object(), hall::kHeld)) {
+        setOrder(object(), hall::kHeldOrder);
+        setShown(find("Hand"), true);
+    }
+    for (const hall::PulseRule& rule : hall::kPulses) {
+        if (object().name != rule.tool) continue;
+        if (SceneObject* hint = find(rule.hint))
+            if (auto* fx = hint->get<ParticleEffect>()) fx->stop();
+        if (SceneObject* spots = find(rule.spots))
+            for (auto& spot : spots->children()) pulse(engine(), *spot, rule.delay);
+    }
+}
+
+void Stagecleaning_Drag::onDrag(const PointerEvent& ev) {
+    if (dropped_) return;
+    object().setPosition(Vec3{ev.world.x, ev.world.y, 0} + offset);
+    for (auto& f : ActionMoveEvent) f();
+    wipe();
+    dropTest();
+}
+
+void Stagecleaning_Drag::wipe() {
+    StageCleaning_Script* hallScript = nullptr;
+    for (const hall::WipeRule& rule : hall::kWipes) {
+        if (object().name != rule.tool) continue;
+        SceneObject* spot = find(rule.spot);
+        if (!spot || !under(*spot, object())) continue;
+        auto* sprite = spot->get<SpriteRenderer>();
+        SceneObject* soundObject = find(rule.sound);
+        Sound* sound = soundObject ? soundObject->get<Sound>() : nullptr;
+        if (!isGone(sprite->color.a())) {
+            if (sound) sound->play();
+            sprite->color = Color(1, 1, 1, sprite->color.a() - rule.step);
+            continue;
+        }
+        if (sound) sound->stop();
+        if (!hallScript) hallScript = controllerOf(engine(), object());
+        if (hallScript) hallScript->*rule.flag = true;
+    }
+}
+
+void Stagecleaning_Drag::dropTest() {
+    const hall::DropRule* rule = hall::dropRuleFor(object().name);
+    if (!rule) return;
+    SceneObject* target = find(rule->target);
+    if (!target || !under(*target, object())) return;
+    SceneObject& me = object();
+    Engine& e = engine();
+    removeFrom(me);  // this behaviour is gone once the frame ends: touch nothing of it after
+    if (StageCleaning_Script* hallScript = controllerOf(e, me)) rule->land(*hallScript, me);
+}
+
+void Stagecleaning_Drag::onRelease(const PointerEvent&) {
+    if (dropped_) return;
+    for (auto& f : ActionUpEvent) f();
+    object().setPosition(pos);
+    if (named(object(), hall::kHeld)) {
+        setOrder(object(), hall::kRestOrder);
+        setShown(find("Hand"), false);
+    }
+    if (object().name == "title") {
+        setShown(find("Hand1"), true);
+        setShown(find("title_rect"), false);
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,110 @@
+#include "activities/health/cure_drag.h"
+
+#include <array>
+#include <cmath>
+
+#include "activities/health/medical_script.h"
+#include "activities/health/scene_ops.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "shell/drawn_bounds.h"
+
+namespace velmora {
+
+using namespace health;
+
+namespace {
+
+void notify(const std::vector<std::function<void()>>& listeners) {
+    for (auto& f : listeners) f();
+}
+
+struct Wound {
+    const char* name;
+    bool Medical_script::*clean;
+    const char* pulseId;
+    Vec3 pulseScale;
+};
+
+// Neck first, then head, as the pad passes over them.
+constexpr std::array<Wound, 2> kWounds{{
+    {"neck wound", &Medical_script::bruises_bool1, "n_ind", {1.4f, 1.42f, 1}},
+    {"head wound", &Medical_script::bruises_bool2, "h_ind", {1.4f, 1.4f, 1}},
+}};
+
+// Alpha moves in hundredths, so twenty dabs take a full wound exactly to 0.
+float fainter(float alpha) { return std::max(0.f, std::round((alpha - Cure_drag::kFadeStep) * 100.f) / 100.f); }
+
+}  // namespace
+
+bool Cure_drag::isPad() const { return object().name == "med bruise"; }
+
+Medical_script* Cure_drag::controller() const {
+    auto found = engine().all<Medical_script>();
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+void Cure_drag::onPress(const PointerEvent& ev) {
+    const Vec3 at{ev.world.x, ev.world.y, object().position().z};
+    pos = object().position();
+    offset = pos - at;
+    playSound(find("Up_sound"));
+    if (isPad()) {
+        stopParticles(find("Blink_particles"));
+        pulseWounds();
+    }
+    notify(ActionDownEvent);
+}
+
+// The pulses are made on the first press and only resumed after that, so presses never stack them.
+void Cure_drag::pulseWounds() {
+    Tweens& tweens = engine().tweens();
+    for (const Wound& w : kWounds) {
+        if (!tweens.exists(w.pulseId)) {
+            SceneObject* wound = find(w.name);
+            if (!wound) continue;
+            TweenSpec t;
+            t.target = wound->ref();
+            t.kind = TweenKind::Scale;
+            t.to = w.pulseScale;
+            t.duration = 0.3;
+            t.yoyo = true;
+            t.id = w.pulseId;
+            tweens.add(std::move(t));
+        }
+        tweens.play(w.pulseId);
+    }
+}
+
+void Cure_drag::onDrag(const PointerEvent& ev) {
+    object().setPosition(Vec3{ev.world.x, ev.world.y, pos.z} + offset);
+    if (isPad()) rubWounds();
+    notify(ActionMoveEvent);
+}
+
+void Cure_drag::rubWounds() {
+    const Vec2 at = object().position().xy();
+    for (const Wound& w : kWounds) {
+        SceneObject* wound = find(w.name);
+        auto bounds = wound ? drawnBounds(*wound) : std::nullopt;
+        if (!bounds || !bounds->strictlyContains(at)) continue;
+        auto* sprite = wound->get<SpriteRenderer>();
+        if (sprite->color.a() > 0) {
+            sprite->color = Color::white().withAlpha(fainter(sprite->color.a()));
+            playSound(find("cotton_sound"));
+        } else {
+            if (Medical_script* medical = controller()) medical->*w.clean = true;
+            stopSound(find("cotton_sound"));
+        }
+    }
+}
+
+void Cure_drag::onRelease(const PointerEvent&) {
+    object().setPosition(pos);
+    playSound(find("Down_sound"));
+    if (isPad())
+        for (const Wound& w : kWounds) engine().tweens().pause(w.pulseId);
+    notify(ActionUpEvent);
+}
+
+}  // namespace velmora

@@ -1,0 +1,335 @@
+#include "activities/health/measurement_script.h"
+
+#include "activities/health/hint.h"
+#include "activities/health/measurement_route.h"
+#include "activities/health/scene_ops.h"
+#include "platform/animator.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/prefs_store.h"
+#include "platform/resources.h"
+#include "platform/tweens.h"
+#include "shell/blink_animation.h"
+#include "shell/game_manager.h"
+
+namespace velmora {
+
+namespace {
+
+SceneObject* live(const ObjectRef& r) {
+    auto o = r.lock();
+    return o && !o->destroyed() ? o.get() : nullptr;
+}
+
+void setActive(SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+// A tape's image goes once its measurement is read.
+void hideImage(SceneObject* o) {
+    if (auto* i = o ? o->get<UIImage>() : nullptr) i->enabled = false;
+}
+
+void setSprite(SceneObject* o, const Sprite& sprite) {
+    if (!o) return;
+    if (auto* s = o->get<SpriteRenderer>()) s->sprite = sprite;
+    if (auto* i = o->get<UIImage>()) i->sprite = sprite;
+}
+
+// The blink of a read-out ends for good: the frame it shows stays.
+void removeBlink(SceneObject* o) {
+    if (!o) return;
+    if (auto* b = o->get<BlinkAnimation>()) o->removeComponent(b);
+    if (auto* b = o->get<BlinkAnimation1>()) o->removeComponent(b);
+}
+
+// A tool of the row: its button, and the grey look of its icon (child 0).
+void setToolOpen(SceneObject* tool, bool open) {
+    if (!tool) return;
+    if (auto* b = tool->get<Button>()) b->interactable = open;
+    if (auto* g = tool->child(0) ? tool->child(0)->get<Grayscale>() : nullptr) g->enabled = !open;
+}
+
+void tween(SceneObject* o, TweenKind kind, Vec3 to, double seconds, const char* ease = nullptr) {
+    if (!o) return;
+    TweenSpec t;
+    t.target = o->ref();
+    t.kind = kind;
+    t.to = to;
+    t.duration = seconds;
+    if (ease) t.ease = easingByName(ease);
+    o->engine().tweens().add(std::move(t));
+}
+
+// The fill of a tape's scale runs to full as the tape unrolls.
+void fillUp(SceneObject* meter) { tween(meter, TweenKind::Fill, {1, 0, 0}, 1); }
+
+// A report row shows its tick (the row's own image) or its cross (child 0); both wait unseen.
+void showRow(SceneObject* page, std::size_t row, bool abnormal) {
+    SceneObject* r = page ? page->child(row) : nullptr;
+    if (SceneObject* mark = r && abnormal ? r->child(0) : r) {
+        if (auto* s = mark->get<SpriteRenderer>()) s->setAlpha(1);
+        if (auto* i = mark->get<UIImage>()) i->setAlpha(1);
+    }
+}
+
+}  // namespace
+
+std::string Measurement_script::checkSetup() const {
+    if (weight.size() < 4) return "weight needs 4 read-outs (entries 0, 2 and 3 are shown)";
+    return {};
+}
+
+void Measurement_script::play(const std::string& soundName) { health::playSound(find(soundName)); }
+
+void Measurement_script::highlight(const std::string& toolName) {
+    SceneObject* tool = find(toolName);
+    health::lightOnly(tool ? tool->parent() : nullptr, tool);
+}
+
+void Measurement_script::slideContainer() {
+    SceneObject* c = find("Conatiner");
+    tween(c, TweenKind::LocalPosition, {-1161, 1207.333f, 0}, 0.5);
+    health::playSound(c);
+}
+
+void Measurement_script::start() {
+    highlight("Measurement");  // the first tool is the one on offer
+    Charcters_fun();
+}
+
+void Measurement_script::Charcters_fun() {
+    const RecordText& name = GameManager::Instance().Charcter_Name;
+    if (!name) return;
+    SceneObject* character = find("Character");
+    if (!character) return;
+    auto art = [&](const std::string& prefix) { return engine().resources().sprite("Velmora/Height_characters/" + prefix + *name); };
+    setSprite(character, art("Body/"));
+    setSprite(character->child(2), art("eyelids/"));
+    setSprite(character->child(0), art("Hairs/"));
+    setSprite(character->child(1), art("eyebrows/"));
+}
+
+void Measurement_script::Next_btn() {
+    setActive(live(Checkup_obj), false);
+    SceneObject* title = live(obj2);
+    setActive(title, true);
+    health::playSound(title);
+    setActive(live(Measurement_obj), true);
+}
+
+// ---- tape ----------------------------------------------------------------------------------
+
+void Measurement_script::Measurement() {
+    highlight("Measurement");
+    stopHint(*this, "m_ind");
+    SceneObject* tape = find("Tape");
+    SceneObject* rest = find("Tape_ref");
+    if (tape && rest) tween(tape, TweenKind::Position, rest->position(), 0.8, "InOutBack");
+    play("Tool_Entry");
+}
+
+void Measurement_script::Tape_btn() {
+    if (tape_bool) return;
+    tape_bool = true;
+    engine().tweens().pause("t_ind");
+    stopHint(*this, "t1_ind");
+    fillUp(find("Meter"));
+    play("Tape");
+    startRoutine(tapeRoutine());
+}
+
+Routine Measurement_script::tapeRoutine() {
+    co_await wait(1.1);
+    SceneObject* readout = live(display);
+    SceneObject* number = readout ? readout->child(0) : nullptr;
+    setActive(readout, true);
+    setActive(number, true);  // its blink starts as it shows
+    play("TapeNumber_sound");
+    co_await wait(5);
+    health::stopSound(find("TapeNumber_sound"));
+    removeBlink(number);
+    hideImage(find("Meter"));
+    hideImage(find("Tape"));
+    startHint(*this, "h1_ind");
+    co_await wait(1);
+    health::playEffect(find("StarExplosionGreen"));
+    co_await wait(1);
+    setActive(readout, false);
+    setActive(number, false);
+    setToolOpen(find("Height"), true);
+    setToolOpen(find("Measurement"), false);
+    co_await wait(3.6);
+    // The hand over the height tape is for a player who has not pressed it yet.
+    if (!height_bool) startHint(*this, "h_ind");
+}
+
+// ---- height --------------------------------------------------------------------------------
+
+void Measurement_script::Height() {
+    stopHint(*this, "t1_ind");
+    stopHint(*this, "h1_ind");
+    highlight("Height");
+    SceneObject* tape = find("Tape1");
+    SceneObject* rest = find("Tape1_ref");
+    if (tape && rest) tween(tape, TweenKind::Position, rest->position(), 0.8, "InOutBack");
+    play("Tool_Entry");
+}
+
+void Measurement_script::Tape1_btn() {
+    if (height_bool) return;
+    height_bool = true;
+    fillUp(find("Meter1"));
+    play("Tape1");
+    setActive(live(display1), true);
+    startRoutine(heightRoutine());
+}
+
+Routine Measurement_script::heightRoutine() {
+    SceneObject* readout = live(display1);
+    SceneObject* number = readout ? readout->child(0) : nullptr;
+    setActive(number, true);
+    stopHint(*this, "h_ind");
+    co_await wait(3);
+    removeBlink(number);
+    co_await wait(3.1);
+    hideImage(find("Meter1"));
+    hideImage(find("Tape1"));
+    co_await wait(1);
+    health::playEffect(find("StarExplosionGreen"));
+    setActive(readout, false);
+    setActive(number, false);
+    setToolOpen(find("Height"), false);
+    setToolOpen(find("Weight"), true);
+    slideContainer();
+    startHint(*this, "w_ind");
+}
+
+// ---- scale ---------------------------------------------------------------------------------
+
+void Measurement_script::Weight() {
+    if (weight_bool) return;
+    weight_bool = true;
+    highlight("Weight");
+    SceneObject* scale = live(weight_obj);
+    setActive(scale, true);
+    health::playSound(scale);
+    setActive(live(Measurement_obj), false);
+    if (const RecordText& name = GameManager::Instance().Charcter_Name) {
+        if (SceneObject* legs = find("Legs")) {
+            setSprite(legs, engine().resources().sprite("Velmora/Weight/foot left/" + *name));
+            setSprite(legs->child(0), engine().resources().sprite("Velmora/Weight/foot right/" + *name));
+        }
+    }
+    stopHint(*this, "w_ind");
+    startRoutine(weightRoutine());
+}
+
+Routine Measurement_script::weightRoutine() {
+    co_await wait(0.3);
+    SceneObject* scale = live(weight_obj);
+    auto* animation = scale && scale->child(1) ? scale->child(1)->get<Animator>() : nullptr;
+    if (animation) animation->enabled = true;
+    SceneObject* caption = live(display2);
+    setActive(caption, true);
+    health::playSound(caption);
+    co_await wait(3);
+    if (animation) animation->enabled = false;
+    health::stopSound(caption);
+    SceneObject* readout = scale && scale->child(0) ? scale->child(0)->child(0) : nullptr;
+    removeBlink(readout);
+    const int result = engine().random().range(0, 2);
+    static constexpr std::size_t kReadoutFor[] = {0, 3, 2};
+    setSprite(readout, weight[kReadoutFor[result]]);
+    co_await wait(1.5);
+    health::playEffect(find("StarExplosionGreen"));
+    co_await wait(1.6);
+    setActive(scale, false);
+    setActive(live(Measurement_obj), true);
+    setToolOpen(find("Report"), true);
+    setToolOpen(find("Weight"), false);
+    if (result == 0) {
+        // A normal result writes nothing: an earlier abnormal one still routes the story.
+        slideContainer();
+    } else {
+        startHint(*this, "r_ind");
+        engine().prefs().setInt("weight", result);
+    }
+}
+
+// ---- report --------------------------------------------------------------------------------
+
+void Measurement_script::Report_fun() {
+    if (report_bool) return;
+    report_bool = true;
+    startRoutine(reportRoutine());
+}
+
+Routine Measurement_script::reportRoutine() {
+    PrefsStore& prefs = engine().prefs();
+    highlight("Report");
+    stopHint(*this, "r_ind");
+    startHint(*this, "w_ind");
+    SceneObject* card = live(Report);
+    SceneObject* page = card ? card->child(0) : nullptr;
+    SceneObject* nameSprite = page ? page->child(0) : nullptr;
+    setActive(card, true);
+    health::playSound(card);
+    SceneObject* nameText = find("Name_Text");
+    if (prefs.getInt("take_name") == 1 && nameText) {
+        nameText->setActive(true);
+        if (auto* t = nameText->get<UIText>()) t->text = prefs.getText("user_name");
+    }
+    setActive(nameSprite, true);
+    co_await wait(0.5);
+    setActive(live(Measurement_obj), false);
+    co_await wait(1);
+
+    setActive(nameSprite, false);
+    setActive(nameText, false);
+    SceneObject* first = live(r_text2);
+    setActive(first, true);
+    health::playSound(page);
+    const bool brokenBone = prefs.getInt("xray") == 1;
+    for (std::size_t row = 0; row < 6; ++row) {
+        showRow(first, row, row == 2 && brokenBone);
+        play("Tick_cross_sound");
+        co_await wait(row < 5 ? 0.7 : 2);
+    }
+
+    setActive(first, false);
+    SceneObject* second = live(r_text3);
+    setActive(second, true);
+    health::playSound(page);
+    co_await wait(0.7);
+    const int weightResult = prefs.getInt("weight");
+    for (std::size_t row = 0; row < 4; ++row) {
+        showRow(second, row, row == 3 && (weightResult == 1 || weightResult == 2));
+        play("Tick_cross_sound");
+        co_await wait(0.7);
+    }
+    const bool needsCare = brokenBone || weightResult == 1;
+    if (needsCare) prefs.setInt("report", 1);
+    showRow(second, 4, needsCare);
+    health::playSound(second ? second->child(4) : nullptr);
+    co_await wait(2.5);
+
+    for (const char* effect : {"p2", "p3"}) health::playEffect(find(effect));
+    play("Finsish_particle");
+    co_await wait(0.4);
+    tween(find("Next_btn"), TweenKind::Scale, {1, 1, 1}, 0.3);
+    play("Btn_appear");
+    // The report asked for the scale's hint again; with the report read it has done its job.
+    stopHint(*this, "w_ind");
+}
+
+void Measurement_script::Next_Btn() {
+    PrefsStore& prefs = engine().prefs();
+    prefs.setInt("sound", 1);
+    prefs.setInt("Medical_scene", 1);  // the check-up is done: the hub opens the kitchen
+    engine().loadScene(2);
+    if (auto route = routeAfterMeasurement(prefs.getInt("weight"), prefs.getInt("xray")))
+        GameManager::Instance().Scene_name = *route;
+}
+
+}  // namespace velmora

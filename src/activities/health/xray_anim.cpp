@@ -1,0 +1,35 @@
+#include "activities/health/xray_anim.h"
+
+#include "activities/health/medical_script.h"
+#include "activities/health/scene_ops.h"
+#include "platform/animator.h"
+#include "platform/engine.h"
+#include "platform/prefs_store.h"
+
+namespace velmora {
+
+using namespace health;
+
+void Xray_anim::complete() {
+    const bool intact = engine().random().range(0, 1) == 1;
+    if (SceneObject* picture = find(intact ? "skelton-intact" : "skelton-broken")) picture->setActive(true);
+    if (auto* animation = object().get<Animator>()) animation->enabled = false;
+    if (!intact) {
+        stopSound(&object());
+        engine().prefs().setInt("xray", 1);
+    }
+    startRoutine(leave());
+}
+
+Routine Xray_anim::leave() {
+    co_await wait(0.5);
+    playEffect(find("spark"));
+    TweenSpec t;
+    t.target = object().ref();
+    t.to = {-11.68f, -1.694335f, object().localPosition.z};
+    t.duration = 0.5;
+    engine().tweens().add(std::move(t));
+    for (Medical_script* medical : engine().all<Medical_script>()) medical->Xray_helper = true;
+}
+
+}  // namespace velmora

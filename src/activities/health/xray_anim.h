@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/behaviour.h"
+#include "platform/registry.h"
+
+namespace velmora {
+
+// On the X-ray machine: when its scan animation ends, the picture decides the bone result. Only a
+// broken bone is written down; the machine then leaves and the check-up counts the X-ray done.
+class Xray_anim : public Behaviour {
+public:
+    static void describe(Description<Xray_anim>& d) { d.handler("complete", &Xray_anim::complete); }
+    void complete();
+
+private:
+    Routine leave();
+};
+
+}  // namespace velmora

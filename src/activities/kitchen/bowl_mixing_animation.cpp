@@ -1,0 +1,83 @@
+#include "activities/kitchen/bowl_mixing_animation.h"
+
+#include "activities/kitchen/kitchen_moves.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "shell/drag.h"
+
+namespace velmora {
+
+void BowlMixingAnimation::start() {
+    limit = static_cast<int>(animArray.size());
+    Flag = true;
+    counterOfLimit = 0;
+}
+
+void BowlMixingAnimation::StartAnimation() {
+    if (!Flag) return;
+    Flag = false;
+    startRoutine(repeat(++run_));
+    kitchen::fadeSprite(find(NameOfSprite), 1, 0.5);
+}
+
+// An interval of 0 or less waits for the next frame: one picture a frame, never a burst.
+Routine BowlMixingAnimation::repeat(unsigned run) {
+    for (;;) {
+        co_await wait(waitInSeconds > 0 ? waitInSeconds : 0);
+        if (run != run_) co_return;
+        Animate();
+    }
+}
+
+void BowlMixingAnimation::Animate() {
+    if (counterOfLimit >= limit) return;
+    SceneObject* target = find(NameOfSprite);
+    auto* sprite = target ? target->get<SpriteRenderer>() : nullptr;
+    if (!sprite) return;
+    sprite->sprite = animArray[counterOfLimit];
+    startRoutine(flip());
+    ++counterOfLimit;
+}
+
+void BowlMixingAnimation::ShakeLayer() { startRoutine(flip()); }
+
+void BowlMixingAnimation::StopAnimation() {
+    ++run_;
+    Flag = true;
+}
+
+Routine BowlMixingAnimation::flip() {
+    co_await wait(0.5);
+    if (SceneObject* o = find(NameOfSprite))
+        if (auto* s = o->get<SpriteRenderer>()) s->flipX = true;
+    co_await wait(0.5);
+    if (SceneObject* o = find(NameOfSprite))
+        if (auto* s = o->get<SpriteRenderer>()) s->flipX = false;
+}
+
+void BowlMixingAnimation::CompleteAnimation(const std::string& outObj, const std::string& inObj, float inObjPosX,
+                                            float inObjPosY, float moveDuration) {
+    if (counterOfLimit != limit) return;
+    SceneObject* out = find(outObj);
+    if (out) {
+        if (auto* drag = out->get<Drag>()) out->removeComponent(drag);
+        TweenSpec away;
+        away.target = out->ref();
+        away.kind = TweenKind::Position;
+        away.to = {20, out->position().y, 0};  // off the right of the screen
+        away.duration = moveDuration;
+        away.delay = 2;
+        engine().tweens().add(std::move(away));
+    }
+    if (SceneObject* in = find(inObj)) {
+        TweenSpec arrive;
+        arrive.target = in->ref();
+        arrive.kind = TweenKind::LocalPosition;
+        arrive.to = {inObjPosX, inObjPosY, 0};
+        arrive.duration = moveDuration;
+        arrive.delay = 2.5;
+        engine().tweens().add(std::move(arrive));
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,277 @@
+#include "activities/kitchen/kitchen_scene_script.h"
+
+#include <string>
+
+#include "activities/kitchen/kitchen_moves.h"
+#include "platform/animator.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/prefs_store.h"
+#include "platform/resources.h"
+#include "progress/claim.h"
+#include "progress/sound_cue.h"
+#include "shell/drag.h"
+#include "shell/game_manager.h"
+#include "shell/music_rules.h"
+
+namespace velmora {
+
+using namespace kitchen;
+
+namespace {
+SceneObject* get(const ObjectRef& ref) {
+    auto o = ref.lock();
+    return o && !o->destroyed() ? o.get() : nullptr;
+}
+// The knife hands rest off the board, below the screen, once they have cut.
+constexpr Vec3 kKnifeAway{1.41f, -11.96f, 0};
+constexpr Vec3 kKnifeReady{4.45f, -0.83f, 0};
+}  // namespace
+
+void KitchenScene_script::describe(Description<KitchenScene_script>& d) {
+    d.field("step1", &KitchenScene_script::step1)
+        .field("step2", &KitchenScene_script::step2)
+        .field("step3", &KitchenScene_script::step3)
+        .field("step4", &KitchenScene_script::step4)
+        .field("Stawbery", &KitchenScene_script::Stawbery)
+        .field("cutting", &KitchenScene_script::cutting)
+        .field("scene_finish", &KitchenScene_script::scene_finish)
+        .field("Main_helper", &KitchenScene_script::Main_helper)
+        .field("helper", &KitchenScene_script::helper)
+        .field("b_helper", &KitchenScene_script::b_helper)
+        .field("s_helper", &KitchenScene_script::s_helper)
+        .field("b1_helper", &KitchenScene_script::b1_helper)
+        .field("s1_helper", &KitchenScene_script::s1_helper)
+        .field("Kitchen1", &KitchenScene_script::Kitchen1)
+        .field("kitchen2", &KitchenScene_script::kitchen2)
+        .field("Banana_cut", &KitchenScene_script::Banana_cut)
+        .field("stawbery_cut", &KitchenScene_script::stawbery_cut)
+        .field("Timer", &KitchenScene_script::Timer)
+        .field("reward_popup", &KitchenScene_script::reward_popup)
+        .field("diamond_pos", &KitchenScene_script::diamond_pos)
+        .field("Text", &KitchenScene_script::Text)
+        .field("Anim", &KitchenScene_script::Anim)
+        .field("daimond", &KitchenScene_script::daimond)
+        .field("Special_offer", &KitchenScene_script::Special_offer)
+        .field("count", &KitchenScene_script::count)
+        .field("helper1", &KitchenScene_script::helper1)
+        .field("Panel", &KitchenScene_script::Panel)
+        .field("panel", &KitchenScene_script::panel)
+        .handler("close_btn", &KitchenScene_script::close_btn)
+        .handler("try_btn", &KitchenScene_script::try_btn)
+        .handler("Cutting_selection", &KitchenScene_script::Cutting_selection)
+        .handler("Banana_cutting", &KitchenScene_script::Banana_cutting)
+        .handler("Stawberry", &KitchenScene_script::Stawberry)
+        .handler("BananaCutting_btn", &KitchenScene_script::BananaCutting_btn)
+        .handler("StawberyCutting_btn", &KitchenScene_script::StawberyCutting_btn)
+        .handler("Next_btn", &KitchenScene_script::Next_btn)
+        .handler("Banana_drag", &KitchenScene_script::Banana_drag)
+        .handler("Stawbery_drag", &KitchenScene_script::Stawbery_drag)
+        .handler("Curd_drag", &KitchenScene_script::Curd_drag)
+        .handler("hony_drag", &KitchenScene_script::hony_drag)
+        .handler("cap_darg", &KitchenScene_script::cap_darg)
+        .handler("Juicer", &KitchenScene_script::Juicer)
+        .handler("cap_btn", &KitchenScene_script::cap_btn)
+        .handler("Juicer_drag", &KitchenScene_script::Juicer_drag)
+        .handler("Next_btn1", &KitchenScene_script::Next_btn1)
+        .handler("claim_btn", &KitchenScene_script::claim_btn)
+        .handler("win_sound_play", &KitchenScene_script::win_sound_play)
+        .handler("Charcters_fun", &KitchenScene_script::Charcters_fun);
+}
+
+std::string KitchenScene_script::checkSetup() const {
+    if (cutting.size() != 2) return "cutting needs 2 sprites (banana, strawberry), has " + std::to_string(cutting.size());
+    return {};
+}
+
+void KitchenScene_script::awake() { addDragRules(); }
+
+void KitchenScene_script::start() {
+    applyMusicRule(*this, MusicRule::Activity);
+    startRoutine(sceneStart());
+}
+
+void KitchenScene_script::update() {
+    if (b_helper && s_helper && !helper) {
+        helper = true;
+        scaleTo(find("Next_btn"), {0.7f, 0.7f}, 0.7);
+    }
+    if (scene_finish && !Main_helper) {
+        Main_helper = true;
+        startRoutine(finish());
+    }
+}
+
+Routine KitchenScene_script::sceneStart() {
+    co_await wait(0.5);
+    if (SceneObject* intro = get(Anim) ? get(Anim)->child(0) : nullptr) {
+        if (auto* animator = intro->get<Animator>()) animator->enabled = true;
+        playSound(intro);
+    }
+    Charcters_fun();
+    co_await wait(1);
+    show(get(Anim), false);
+}
+
+void KitchenScene_script::Charcters_fun() {
+    const std::string name = GameManager::Instance().Charcter_Name.value_or("");
+    if (name.empty()) return;  // the scene's own character stays
+    const std::pair<const char*, const char*> parts[] = {{"character", "Velmora/cooking_character/Body/"},
+                                                         {"Close_eye", "Velmora/cooking_character/Eyes closed/"},
+                                                         {"Eyebrow", "Velmora/cooking_character/Eyebrow/"}};
+    for (auto [objectName, folder] : parts)
+        if (SceneObject* o = find(objectName))
+            if (auto* sprite = o->get<SpriteRenderer>()) sprite->sprite = engine().resources().sprite(folder + name);
+}
+
+void KitchenScene_script::close_btn() {
+    show(get(Special_offer), false);
+    startRoutine(barsIn());
+}
+
+Routine KitchenScene_script::barsIn() {
+    if (SceneObject* ref = find("Barobject_ref")) moveWorld(find("Bar_obj"), ref->position(), 0.8, "OutBounce");
+    co_await wait(0.9);
+    if (SceneObject* ref = find("Side_bar_ref")) moveWorld(find("Sidebar_btn"), ref->position(), 0.8, "OutBounce");
+    engine().tweens().play("t-ind");
+    setInteractable(find("tray"), true);
+}
+
+void KitchenScene_script::try_btn() {
+    show(get(kitchen2));
+    show(get(Kitchen1), false);
+    engine().tweens().pause("t-ind");
+    setInteractable(find("tray"), false);
+    if (SceneObject* blink = find("Blink_ind")) {
+        stopParticle(blink);
+        blink->localPosition = {2.28f, -6.02f, blink->localPosition.z};
+    }
+}
+
+void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
+    auto* image = pressed ? pressed->get<UIImage>() : nullptr;
+    if (!image || cutting.size() != 2) return;
+    const std::string& picture = spriteName(image->sprite);
+    if (picture == spriteName(cutting[0])) {
+        engine().tweens().pause("B_ind");
+        stopParticle(find("Blinker"));
+        show(find("Banana"));
+        if (SceneObject* knife = find("cutting-hand")) {
+            Drag::addTo(*knife);
+            moveLocal(knife, kKnifeReady, 0.3);
+            playSound(knife);
+        }
+        show(find("Hand1"));
+        show(find("Image1"), false);
+    }
+    if (picture == spriteName(cutting[1])) {
+        engine().tweens().pause("S_ind");
+        show(find("stawberry"));
+        if (SceneObject* knife = find("cutting-hand (1)")) {
+            Drag::addTo(*knife);
+            moveLocal(knife, kKnifeReady, 0.3);
+            playSound(knife);
+        }
+        show(find("Hand1"));
+        stopParticle(find("Blinker"));
+        show(find("Image (1)"), false);
+    }
+}
+
+void KitchenScene_script::Banana_cutting() { startRoutine(bananaCuts()); }
+
+Routine KitchenScene_script::bananaCuts() {
+    SceneObject* knife = find("cutting-hand");
+    const Vec3 cuts[] = {{-0.12f, -3.82f, 0}, {0.762f, -3.944f, 0}, {1.638f, -3.867f, 0}, {2.399f, -3.636f, 0}};
+    const ObjectRef* before[] = {nullptr, &step1, &step2, &step3};
+    const ObjectRef* after[] = {&step1, &step2, &step3, &step4};
+    for (int i = 0; i < 4; ++i) {
+        moveLocal(knife, cuts[i], 0.3);
+        playSoundObject(engine(), &object(), "cut_sound");
+        co_await wait(0.4);
+        show(get(*after[i]));
+        show(before[i] ? get(*before[i]) : find("Banana"), false);
+        if (i < 3) co_await wait(0.5);
+    }
+    SceneObject* sparkles = find("Sparkles1");
+    playParticle(sparkles);
+    playSound(sparkles);
+    moveLocal(knife, kKnifeAway, 0.3);
+    co_await wait(0.5);
+    // The cut banana is the next tool: only now can it be dragged to the plate.
+    if (SceneObject* cut = get(step4)) Drag::addTo(*cut);
+    show(find("Hand (1)"));
+}
+
+void KitchenScene_script::BananaCutting_btn() {
+    SceneObject* cut = find("Step4");
+    moveLocal(cut, {4.673f, 3.243f, 0}, 0.4);
+    playSound(cut);
+    scaleTo(cut, {0.55f, 0.55f}, 0.4);
+    show(find("Image (1)"));
+    playParticle(find("Blinker"));
+    engine().tweens().play("S_ind");
+    SceneObject* sparkles = find("Sparkles2");
+    playParticle(sparkles);
+    playSound(sparkles);
+    b_helper = true;
+}
+
+void KitchenScene_script::Stawberry() {
+    SceneObject* knife = find("cutting-hand (1)");
+    moveLocal(knife, {1.53f, -2.59f, 0}, 0.3);
+    playSoundObject(engine(), &object(), "cut_sound");
+    startRoutine(strawberryCut());
+}
+
+Routine KitchenScene_script::strawberryCut() {
+    co_await wait(0.4);
+    show(get(Stawbery));
+    show(find("stawberry"), false);
+    co_await wait(0.45);
+    playParticle(find("Sparkles1"));
+    moveLocal(find("cutting-hand (1)"), kKnifeAway, 0.3);
+    co_await wait(0.5);
+    if (SceneObject* cut = get(Stawbery)) Drag::addTo(*cut);
+    show(find("Hand (1)"));
+}
+
+void KitchenScene_script::StawberyCutting_btn() {
+    SceneObject* cut = find("Stawbery_cutting");
+    moveLocal(cut, {3.612f, 3.796f, 0}, 0.4);
+    playSound(cut);
+    scaleTo(cut, {0.8f, 0.8f}, 0.4);
+    s_helper = true;
+    SceneObject* sparkles = find("Sparkles2");
+    playParticle(sparkles);
+    playSound(sparkles);
+}
+
+Routine KitchenScene_script::finish() {
+    co_await wait(1);
+    for (const char* name : {"p1", "p2", "p3"}) playParticle(find(name));
+    playSoundObject(engine(), &object(), "Finsish_particle");
+    co_await wait(1.2);
+    scaleTo(find("Next_btn"), {0.9f, 0.9f}, 0.5);
+    playSoundObject(engine(), &object(), "btn_appear");
+}
+
+void KitchenScene_script::Next_btn1() {
+    daimond = drawAmount(engine(), payments::kitchen.rewards[0]);
+    if (SceneObject* text = get(Text))
+        if (auto* t = text->get<UIText>()) t->text = std::to_string(daimond);
+    show(get(reward_popup));
+    if (SceneObject* next = find("Next_btn")) next->localScale = {0, 0, 1};
+}
+
+void KitchenScene_script::claim_btn() {
+    // Left to us by the story: the hub opens the next activity once the kitchen is done.
+    engine().prefs().setInt("cooking_scene", 1);
+    startRoutine(runClaim(*this, payments::kitchen, daimond, diamond_pos));
+}
+
+void KitchenScene_script::win_sound_play() {
+    playSoundObject(engine(), &object(), "Win_sound" + std::to_string(engine().random().range(1, 4)));
+}
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#include "activities/quiz/quiz_pictures.h"
+
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+
+namespace velmora {
+
+void showImage(SceneObject* object, bool on) {
+    if (auto* image = object ? object->get<UIImage>() : nullptr) image->enabled = on;
+}
+
+void closeOptions(SceneObject* question) {
+    if (!question) return;
+    for (auto& option : question->children())
+        if (auto* button = option->get<Button>()) button->interactable = false;
+}
+
+void ScoreCards::setPictures(const std::array<Sprite, 3>& pictures) const {
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        auto card = cards_[i].lock();
+        SceneObject* value = card ? card->child(1) : nullptr;
+        if (!value) continue;
+        if (auto* image = value->get<UIImage>()) image->sprite = pictures[i];
+        else if (auto* sprite = value->get<SpriteRenderer>()) sprite->sprite = pictures[i];
+    }
+}
+
+void ScoreCards::reveal() const {
+    for (const ObjectRef& ref : cards_) {
+        auto card = ref.lock();
+        SceneObject* value = card ? card->child(1) : nullptr;
+        if (!value) continue;
+        TweenSpec grow;
+        grow.target = value->ref();
+        grow.kind = TweenKind::Scale;
+        grow.to = {1, 1, 1};
+        grow.duration = 0.8;
+        grow.ease = easingByName("OutQuad");
+        value->engine().tweens().add(std::move(grow));
+    }
+}
+
+void ScoreCards::hide() const {
+    for (const ObjectRef& ref : cards_) {
+        auto card = ref.lock();
+        if (!card) continue;
+        if (SceneObject* value = card->child(1)) value->localScale = {0, 0, value->localScale.z};
+        if (SceneObject* glitter = card->child(0))
+            if (auto* fx = glitter->get<ParticleEffect>()) fx->stop();
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+
+#include "platform/object.h"
+#include "platform/sprite.h"
+
+namespace velmora {
+
+class SceneObject;
+
+// Shows or hides the UI image of `object` (the object itself stays as it is). Nothing without one.
+void showImage(SceneObject* object, bool on = true);
+
+// Switches off the buttons of every child of `question`: its options take no second answer.
+void closeOptions(SceneObject* question);
+
+// The three judges' score cards of an option: child 0 a glitter effect, child 1 the value picture,
+// scaled to nothing while hidden.
+class ScoreCards {
+public:
+    ScoreCards(const ObjectRef& a, const ObjectRef& b, const ObjectRef& c) : cards_{a, b, c} {}
+    void setPictures(const std::array<Sprite, 3>& pictures) const;
+    void reveal() const;  // the values grow to full size in 0.8 s
+    void hide() const;    // the values at once to nothing, their glitter stopped
+
+private:
+    std::array<ObjectRef, 3> cards_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "activities/health/measurement_route.h"
+#include "activities/health/measurement_script.h"
+#include "harness/harness.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/prefs_store.h"
+
+namespace velmora {
+namespace {
+
+HarnessOptions optionsWithSeed(std::uint32_t seed) {
+    HarnessOptions o;
+    o.seed = seed;
+    return o;
+}
+
+// The measurement piece on a canvas of its own, with what it takes from the check-up scene: the
+// check-up panel and the character. Build index 4's file brings the real ones.
+class Measurement {
+public:
+    explicit Measurement(std::uint32_t seed = 1) : h(optionsWithSeed(seed)) {
+        Engine& e = h.engine();
+        h.openScene(1);  // any scene to build the fixture in
+        SceneObject* canvas = e.create("Measure_canvas");
+        canvas->ui = true;
+        canvas->add<Canvas>()->order = 10;
+        SceneObject* checkup = canvas->addChild("Checkup_obj");
+        checkup->ui = true;
+        SceneObject* character = e.create("Character");
+        character->add<SpriteRenderer>();
+        for (const char* part : {"hair", "Eyebrow", "CloseEye"}) character->addChild(part)->add<SpriteRenderer>();
+        EXPECT_TRUE(e.loadPiece("checkup/measurement.json", *canvas));
+        h.frames(2);
+        script = e.all<Measurement_script>().front();
+        script->Next_btn();  // the check-up's next button hands over
+        h.frames(1);
+    }
+
+    bool playing(const std::string& hint) { return h.engine().tweens().isPlaying(hint); }
+    int pref(const char* key) { return h.engine().prefs().getInt(key); }
+
+    void tape() {
+        h.tap("Measurement");
+        h.wait(0.9);
+        h.tap("Tape");
+        h.wait(8.2);  // read-out, sparkle, then the height tool opens
+    }
+    void height() {
+        h.tap("Height");
+        h.wait(0.9);
+        h.tap("Tape1");
+        h.wait(7.2);
+    }
+    // The scale's result, read off its display: 0 normal, 1 or 2.
+    int scale() {
+        h.tap("Weight");
+        h.wait(6.5);
+        const std::string shown = h.spriteOf(*h.resolve("Scale/Readout"));
+        return shown == "48 kg" ? 0 : shown == "39 kg" ? 1 : shown == "58 kg" ? 2 : -1;
+    }
+    void report() {
+        h.tap("Report");
+        h.wait(14.5);
+    }
+
+    Harness h;
+    Measurement_script* script = nullptr;
+};
+
+// The report row's mark that shows: "tick", "cross" or "" for none yet.
+std::string markOf(Harness& h, const std::string& row) {
+    SceneObject* r = h.resolve(row);
+    if (!r) return "?";
+    if (r->get<UIImage>()->color.a() > 0) return "tick";
+    if (r->child(0)->get<UIImage>()->color.a() > 0) return "cross";
+    return "";
+}
+
+TEST(MeasurementRoute, FirstMatchingRowOfTheTable) {
+    struct Case {
+        int weight, xray;
+        std::optional<std::string> route;
+    };
+    for (const Case& c : {Case{0, 0, "popup1"}, Case{0, 1, "popup2"}, Case{1, 1, "popup2"}, Case{2, 1, "popup2"},
+                          Case{1, 0, "popup3"}, Case{2, 0, "popup4"}, Case{3, 0, std::nullopt},
+                          Case{-1, 0, std::nullopt}, Case{7, 1, "popup2"}})
+        EXPECT_EQ(routeAfterMeasurement(c.weight, c.xray), c.route) << "weight " << c.weight << ", xray " << c.xray;
+}
+
+TEST(MeasurementNext, LeavesForTheRoutingSceneByTheResultsAndMarksTheCheckupDone) {
+    struct Case {
+        int weight, xray;
+        const char* sceneName;  // "before" when it must stay as it was
+    };
+    for (const Case& c : {Case{0, 0, "popup1"}, Case{2, 1, "popup2"}, Case{1, 0, "popup3"}, Case{2, 0, "popup4"},
+                          Case{3, 0, "before"}, Case{-1, 0, "before"}}) {
+        Measurement m;
+        m.h.setRecord("Scene_name", "before");
+        m.h.setPref("weight", c.weight);
+        m.h.setPref("xray", c.xray);
+        m.script->Report_fun();  // the report brings the next button in
+        m.h.wait(14.5);
+        ASSERT_TRUE(m.h.tap("Next_btn"));
+        EXPECT_EQ(m.h.record("Scene_name"), c.sceneName) << "weight " << c.weight << ", xray " << c.xray;
+        EXPECT_EQ(m.h.engine().sceneIndex(), 2);
+        EXPECT_EQ(m.pref("Medical_scene"), 1);
+        EXPECT_EQ(m.pref("sound"), 1);
+        EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
+    }
+}
+
+TEST(MeasurementScale, ShowsItsResultAndStoresOnlyAnAbnormalOne) {
+    // An earlier abnormal result (2) stays stored through a normal one.
+    std::set<int> seen;
+    for (std::uint32_t seed = 1; seed <= 40 && seen.size() < 3; ++seed) {
+        Measurement m(seed);
+        m.h.setPref("weight", 2);
+        m.tape();
+        m.height();
+        const int result = m.scale();
+        ASSERT_NE(result, -1) << "seed " << seed;
+        seen.insert(result);
+        EXPECT_EQ(m.pref("weight"), result == 0 ? 2 : result) << "seed " << seed;
+        EXPECT_TRUE(m.h.resolve("Measurement_obj")->activeSelf());
+        EXPECT_FALSE(m.h.resolve("Scale_view")->activeSelf());
+        EXPECT_EQ(m.playing("r_ind"), result != 0) << "the report's hint, seed " << seed;
+        EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST(MeasurementReport, RowsAndVerdictFollowTheBoneAndTheWeight) {
+    struct Case {
+        int xray, weight;
+        const char* bones;    // page 1 row 2
+        const char* weightRow;  // page 2 row 3
+        const char* verdict;  // page 2 row 4
+        int report;
+    };
+    for (const Case& c : {Case{0, 0, "tick", "tick", "tick", 0}, Case{1, 0, "cross", "tick", "cross", 1},
+                          Case{0, 1, "tick", "cross", "cross", 1}, Case{0, 2, "tick", "cross", "tick", 0},
+                          Case{1, 2, "cross", "cross", "cross", 1}}) {
+        Measurement m;
+        m.h.setPref("xray", c.xray);
+        m.h.setPref("weight", c.weight);
+        m.script->Report_fun();
+        m.h.wait(1.4 + 0.7 * 5);  // page 1 full
+        for (int row = 0; row < 6; ++row)
+            EXPECT_EQ(markOf(m.h, "Report_page1/#" + std::to_string(row)), row == 2 ? c.bones : "tick")
+                << "page 1 row " << row << ", xray " << c.xray;
+        m.h.wait(2 + 0.7 * 5);
+        for (int row = 0; row < 3; ++row) EXPECT_EQ(markOf(m.h, "Report_page2/#" + std::to_string(row)), "tick");
+        EXPECT_EQ(markOf(m.h, "Report_page2/#3"), c.weightRow) << "weight " << c.weight;
+        EXPECT_EQ(markOf(m.h, "Report_page2/#4"), c.verdict) << "xray " << c.xray << ", weight " << c.weight;
+        EXPECT_EQ(m.pref("report"), c.report);
+        EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
+    }
+}
+
+TEST(MeasurementReport, ShowsTheNameOnlyWhenOneIsStored) {
+    for (const int takeName : {0, 1}) {
+        Measurement m;
+        m.h.setPref("take_name", takeName);
+        m.h.setPref("user_name", "Ann");
+        m.script->Report_fun();
+        m.h.frames(2);
+        SceneObject* name = m.h.resolve("Name_Text");
+        EXPECT_EQ(name->activeSelf(), takeName == 1);
+        if (takeName == 1) {
+            EXPECT_EQ(m.h.textOf(*name), "Ann");
+        }
+        m.h.wait(1.6);
+        EXPECT_FALSE(name->activeSelf()) << "the rows take the name's place";
+    }
+}
+
+TEST(MeasurementTools, ASecondPressOfAStartedToolStartsNothing) {
+    struct Case {
+        const char* tool;
+        int stepsBefore;  // tools finished before this one
+    };
+    for (const Case& c : {Case{"Tape", 0}, Case{"Tape1", 1}, Case{"Weight", 2}, Case{"Report", 3}}) {
+        Measurement m;
+        if (c.stepsBefore >= 1) m.tape();
+        if (c.stepsBefore >= 2) m.height();
+        if (c.stepsBefore >= 3) m.scale();
+        if (c.stepsBefore == 0) m.h.tap("Measurement");
+        if (c.stepsBefore == 1) m.h.tap("Height");
+        m.h.wait(0.9);
+        SceneObject* tool = m.h.resolve(c.tool);
+        ASSERT_TRUE(m.h.tap(c.tool));
+        const std::size_t routines = m.h.engine().routines().running();
+        const std::size_t tweens = m.h.engine().tweens().count();
+        tool->get<Button>()->click();  // a second press while the step runs
+        EXPECT_EQ(m.h.engine().routines().running(), routines) << c.tool;
+        EXPECT_EQ(m.h.engine().tweens().count(), tweens) << c.tool;
+        EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
+    }
+}
+
+TEST(MeasurementHints, EachHintStopsWhenItsToolIsDone) {
+    // A player who takes the height tool at once never gets the height tape's late hint.
+    for (const double dawdle : {0.0, 4.0}) {
+        Measurement m;
+        EXPECT_TRUE(m.playing("m_ind"));
+        m.tape();
+        EXPECT_FALSE(m.playing("m_ind"));
+        EXPECT_FALSE(m.playing("t1_ind"));
+        EXPECT_TRUE(m.playing("h1_ind"));
+        m.h.wait(dawdle);
+        EXPECT_EQ(m.playing("h_ind"), dawdle > 3.6) << "dawdled " << dawdle;
+        m.height();
+        EXPECT_FALSE(m.playing("h1_ind"));
+        EXPECT_FALSE(m.playing("h_ind")) << "dawdled " << dawdle;
+        m.h.wait(4);
+        EXPECT_FALSE(m.playing("h_ind")) << "dawdled " << dawdle;
+        EXPECT_TRUE(m.playing("w_ind"));
+        m.scale();
+        EXPECT_FALSE(m.playing("w_ind"));
+        m.report();
+        EXPECT_FALSE(m.playing("w_ind"));
+        EXPECT_FALSE(m.playing("r_ind"));
+        EXPECT_EQ(m.h.resolve("Next_btn")->localScale.x, 1.f);
+        EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "activities/health/medical_script.h"
+#include "harness/harness.h"
+#include "platform/components.h"
+#include "platform/pointer.h"
+#include "platform/prefs_store.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kCheckup = 4, kTreatment = 5;
+
+Medical_script& medical(Harness& h) { return *h.engine().all<Medical_script>().at(0); }
+
+// A stage scene with its intro over and its tools slid in.
+void openStage(Harness& h, int scene) {
+    h.setRecord("Charcter_Name", "Aurora");
+    h.openScene(scene);
+    h.wait(5.5);
+}
+
+struct Examination {
+    bool fever, fastHeart, broken;
+    int xray;
+};
+
+// The three tests of the check-up, played as a player would. "xray" is set to a mark once the
+// scene has started, so the run shows whether the X-ray wrote anything.
+Examination examine(std::uint32_t seed) {
+    HarnessOptions options;
+    options.seed = seed;
+    Harness h(options);
+    openStage(h, kCheckup);
+    h.engine().prefs().setInt("xray", 7);
+    h.tap("@Medical_script.Thermometer_fun");
+    h.wait(9.2);
+    h.tap("@Medical_script.EkgMachine_fun");
+    h.wait(8.9);
+    h.tap("@Medical_script.Xray_Machine");
+    h.wait(0.6);
+    h.tap("Xray");
+    h.wait(4.6);
+    EXPECT_TRUE(medical(h).Main_helper) << "seed " << seed;
+    const bool broken = h.resolve("skelton-broken")->activeSelf();
+    EXPECT_NE(broken, h.resolve("skelton-intact")->activeSelf()) << "one picture, seed " << seed;
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    return {h.textOf(*h.resolve("Display/#0")) == "103", h.textOf(*h.resolve("Machine/#5")) == "125bmp", broken,
+            h.engine().prefs().getInt("xray")};
+}
+
+TEST(Checkup, TheThreeResultsAreIndependentCoinFlipsAndOnlyABrokenBoneIsWrittenDown) {
+    std::set<std::tuple<bool, bool, bool>> seen;
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+        const Examination e = examine(seed);
+        seen.insert({e.fever, e.fastHeart, e.broken});
+        EXPECT_EQ(e.xray, e.broken ? 1 : 7) << "seed " << seed;
+    }
+    EXPECT_EQ(seen.size(), 8u) << "every mix of the three results turns up";
+}
+
+TEST(Checkup, ANewExaminationForgetsTheLastOnesBoneAndWeight) {
+    Harness h;
+    h.setPref("xray", 1);
+    h.setPref("weight", 2);
+    h.openScene(kCheckup);
+    EXPECT_EQ(h.engine().prefs().getInt("xray"), 0);
+    EXPECT_EQ(h.engine().prefs().getInt("weight"), 0);
+}
+
+TEST(Checkup, TheScanTapCountsOnlyOnceTheMachineStandsInFrontOfHer) {
+    Harness h;
+    openStage(h, kCheckup);
+    h.resolve("Xray_obj/#0")->get<Button>()->interactable = true;  // as the heart-rate test leaves it
+    h.tap("@Medical_script.Xray_Machine");
+    h.wait(0.35);
+    ASSERT_GT(h.resolve("Xray")->position().x, -8.f) << "in view, still sliding";
+    h.tap("Xray");
+    h.wait(4);
+    EXPECT_FALSE(medical(h).Xray_helper) << "a tap while it slid in started no scan";
+    h.tap("Xray");
+    h.wait(1);
+    h.tap("Xray");  // a second tap mid-scan changes nothing
+    h.wait(3.2);
+    EXPECT_TRUE(h.resolve("skelton-broken")->activeSelf() || h.resolve("skelton-intact")->activeSelf());
+    EXPECT_FALSE(h.resolve("skelton-broken")->activeSelf() && h.resolve("skelton-intact")->activeSelf());
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+// ---- Treatment ----
+
+struct Pad {
+    Harness& h;
+    Vec2 at(const std::string& name) { return h.engine().pointer().screenPositionOf(*h.resolve(name)); }
+    void press() {
+        h.engine().pointer().press(at("med bruise"));
+        h.frames(1);
+    }
+    // One drag frame with the pad over the wound, a pixel off from the last one.
+    void dabOver(const std::string& wound, int frame) {
+        h.engine().pointer().move(at(wound) + Vec2{static_cast<float>(frame % 2), 0});
+        h.frames(1);
+    }
+    void release() {
+        h.engine().pointer().release();
+        h.frames(1);
+    }
+};
+
+void bringPad(Harness& h) {
+    openStage(h, kTreatment);
+    h.tap("@Medical_script.Bruises_Medc");
+    h.wait(0.5);
+}
+
+TEST(Treatment, AWoundFadedOutCountsCleanOnlyOnALaterPassOfThePad) {
+    struct Case {
+        const char* wound;
+        bool Medical_script::*clean;
+    };
+    for (const Case c : {Case{"neck wound", &Medical_script::bruises_bool1}, Case{"head wound", &Medical_script::bruises_bool2}}) {
+        Harness h;
+        bringPad(h);
+        Pad pad{h};
+        pad.press();
+        for (int frame = 0; frame < 20; ++frame) pad.dabOver(c.wound, frame);
+        EXPECT_FLOAT_EQ(h.resolve(c.wound)->get<SpriteRenderer>()->color.a(), 0.f) << c.wound;
+        EXPECT_FALSE(medical(h).*c.clean) << c.wound << " just reached 0";
+        pad.release();
+        EXPECT_FALSE(medical(h).*c.clean) << c.wound << " let go at 0";
+        pad.press();
+        pad.dabOver(c.wound, 1);
+        EXPECT_TRUE(medical(h).*c.clean) << c.wound;
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
+TEST(Treatment, ThePadSnapsBackToWhereItWasPressedOnEveryRelease) {
+    Harness h;
+    bringPad(h);
+    Pad pad{h};
+    const Vec3 rest = h.resolve("med bruise")->position();
+    for (const char* over : {"neck wound", "Canvas/Sidebar_btn", "head wound", "neck wound"}) {
+        pad.press();
+        for (int frame = 0; frame < 5; ++frame) pad.dabOver(over, frame);
+        EXPECT_NE(h.resolve("med bruise")->position(), rest) << over;
+        pad.release();
+        EXPECT_EQ(h.resolve("med bruise")->position(), rest) << "after " << over;
+    }
+}
+
+TEST(Treatment, ASecondPressOfARunningToolChangesNothing) {
+    Harness h;
+    bringPad(h);
+    medical(h).bruises_bool1 = medical(h).bruises_bool2 = true;
+    h.frames(2);
+    struct Step {
+        const char* handler;
+        bool Medical_script::*done;
+        double lasts;  // seconds from the press
+    };
+    for (const Step s : {Step{"@Medical_script.injection", &Medical_script::Minject_helper, 9.0},
+                         Step{"@Medical_script.Icepack_fun", &Medical_script::icepack_helper, 8.8}}) {
+        h.tap(s.handler);
+        h.wait(3);
+        h.tap(s.handler);
+        h.wait(s.lasts - 3.2);
+        EXPECT_FALSE(medical(h).*s.done) << s.handler;
+        h.wait(0.4);
+        EXPECT_TRUE(medical(h).*s.done) << s.handler << " ran its steps once, from the first press";
+    }
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+TEST(Treatment, TheReportGoesOnByTheScaleResult) {
+    struct Case {
+        int weight;
+        const char* route;
+    };
+    for (const Case c : {Case{0, "popup1"}, Case{1, "popup3"}, Case{2, "popup4"}, Case{5, "Medical"}}) {
+        Harness h;
+        h.setRecord("Scene_name", "Medical");
+        h.setPref("weight", c.weight);
+        openStage(h, kTreatment);
+        Medical_script& m = medical(h);
+        m.Mb_hleper = m.Minject_helper = m.icepack_helper = true;
+        h.wait(0.5);
+        h.tap("Next_btn");
+        h.wait(7);
+        EXPECT_EQ(h.engine().sceneIndex(), 2) << c.weight;
+        EXPECT_EQ(h.record("Scene_name"), c.route) << c.weight;
+    }
+}
+
+// ---- Both stages ----
+
+TEST(MedicalStages, EachCompletionActsOnce) {
+    struct Case {
+        int scene;
+        bool Medical_script::*flags[3];
+        bool Medical_script::*guard;
+    };
+    for (const Case c : {Case{kCheckup, {&Medical_script::T_helper, &Medical_script::Ekg_helper, &Medical_script::Xray_helper},
+                                &Medical_script::Main_helper},
+                         Case{kTreatment, {&Medical_script::Mb_hleper, &Medical_script::Minject_helper, &Medical_script::icepack_helper},
+                                &Medical_script::Main_helper2}}) {
+        Harness h;
+        openStage(h, c.scene);
+        for (auto flag : c.flags) medical(h).*flag = true;
+        h.wait(0.6);
+        SceneObject* next = h.resolve("Next_btn");
+        EXPECT_EQ(next->position(), h.resolve("Finish_ref")->position()) << "scene " << c.scene;
+        EXPECT_TRUE(medical(h).*c.guard);
+        next->setPosition({0, 0, 0});
+        h.wait(1);
+        EXPECT_EQ(next->position(), (Vec3{0, 0, 0})) << "scene " << c.scene << ": the button came in once";
+    }
+}
+
+}  // namespace
+}  // namespace velmora
