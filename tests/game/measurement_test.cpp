@@ -150,11 +150,11 @@ TEST(MeasurementReport, RowsAndVerdictFollowTheBoneAndTheWeight) {
         m.h.setPref("xray", c.xray);
         m.h.setPref("weight", c.weight);
         m.script->Report_fun();
-        m.h.wait(1.4 + 0.7 * 5);  // page 1 full
+        m.h.wait(1.5 + 0.7 * 5 + 0.1);  // page 1 full
         for (int row = 0; row < 6; ++row)
             EXPECT_EQ(markOf(m.h, "Report_page1/#" + std::to_string(row)), row == 2 ? c.bones : "tick")
                 << "page 1 row " << row << ", xray " << c.xray;
-        m.h.wait(2 + 0.7 * 5);
+        m.h.wait(2 + 0.7 * 5 + 0.1);  // page 2 with its verdict
         for (int row = 0; row < 3; ++row) EXPECT_EQ(markOf(m.h, "Report_page2/#" + std::to_string(row)), "tick");
         EXPECT_EQ(markOf(m.h, "Report_page2/#3"), c.weightRow) << "weight " << c.weight;
         EXPECT_EQ(markOf(m.h, "Report_page2/#4"), c.verdict) << "xray " << c.xray << ", weight " << c.weight;

@@ -36,11 +36,15 @@ void setSprite(SceneObject* o, const Sprite& sprite) {
     if (auto* i = o->get<UIImage>()) i->sprite = sprite;
 }
 
-// The blink of a read-out ends for good: the frame it shows stays.
+// The blink of a read-out ends for good, at once: a frame it had due this frame never shows
+// over what the step writes next.
 void removeBlink(SceneObject* o) {
     if (!o) return;
-    if (auto* b = o->get<BlinkAnimation>()) o->removeComponent(b);
-    if (auto* b = o->get<BlinkAnimation1>()) o->removeComponent(b);
+    Behaviour* blink = o->get<BlinkAnimation>();
+    if (!blink) blink = o->get<BlinkAnimation1>();
+    if (!blink) return;
+    o->engine().routines().stopAll(blink);
+    o->removeComponent(blink);
 }
 
 // A tool of the row: its button, and the grey look of its icon (child 0).
