@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """Synthesises the game's own music loops and sound effects into assets/sounds/ (WAV, mono).
 
-Run it after changing a tune:  python3 tools/make_sounds.py assets/sounds
+Every clip a scene file names gets a sound: its kind (pop, chime, whoosh, tick, ...) is chosen by
+words in its name, its pitch by the name itself, so the same name always sounds the same.
+Run it after adding clips to scenes:  python3 tools/make_sounds.py assets/sounds scenes
 """
+import json
 import math
+import random
 import struct
 import sys
 import wave
+import zlib
 from pathlib import Path
 
 RATE = 22050
@@ -58,8 +63,81 @@ def write(path, samples):
         w.writeframes(b"".join(struct.pack("<h", int(s * scale * 32767)) for s in samples))
 
 
+def tone_sweep(f0, f1, seconds, volume=0.3):
+    n = int(RATE * seconds)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / n
+        phase += 2 * math.pi * (f0 + (f1 - f0) * t) / RATE
+        env = min(1.0, i / (RATE * 0.01)) * (1 - t) ** 2
+        out.append(volume * env * math.sin(phase))
+    return out
+
+
+def noise(seconds, volume=0.25, seed=1, smooth=0.85):
+    rng = random.Random(seed)
+    n = int(RATE * seconds)
+    out, last = [], 0.0
+    for i in range(n):
+        t = i / n
+        last = smooth * last + (1 - smooth) * rng.uniform(-1, 1)
+        env = math.sin(math.pi * t)
+        out.append(volume * 3 * env * last)
+    return out
+
+
+def arpeggio(pitches, gap, length, volume=0.3, decay=4.0):
+    track = [0.0] * int(RATE * (gap * len(pitches) + length))
+    for k, p in enumerate(pitches):
+        mix_at(track, note(hz(p), length, volume, decay), int(RATE * gap * k))
+    return track
+
+
+# Clip kinds by the words their names carry, first match wins.
+KINDS = [
+    (("wrong", "error", "fail"), lambda b: tone_sweep(hz(b - 12), hz(b - 17), 0.45)),
+    (("win", "fanfare", "claim", "coin", "reward", "verdict", "score", "result", "star"),
+     lambda b: arpeggio([b, b + 4, b + 7, b + 12], 0.08, 0.5)),
+    (("chime", "sparkle", "magic", "appear", "open", "show"), lambda b: arpeggio([b + 12, b + 19, b + 24], 0.06, 0.6)),
+    (("whoosh", "slide", "move", "entry", "leave", "arrive", "swipe", "page", "scan", "pull"),
+     lambda b: noise(0.35, seed=b + 100, smooth=0.6 + (b % 5) * 0.05)),
+    (("pour", "water", "splash", "wash", "wipe", "sponge", "rub", "spray", "blend", "juice"),
+     lambda b: noise(0.8, 0.2, seed=b + 200, smooth=0.9)),
+    (("tick", "clock", "timer", "beep", "hum", "heart", "ekg"), lambda b: arpeggio([b + 24, b + 24], 0.25, 0.06, 0.25, 30)),
+    (("drop", "plop", "bin", "knife", "cut", "chop", "plate", "pad", "in", "down", "up", "close"),
+     lambda b: tone_sweep(hz(b + 5), hz(b - 7), 0.18)),
+]
+
+
+def effect_for(name):
+    base = zlib.crc32(name.encode()) % 12 - 3  # a pitch from the name
+    words = name.lower()
+    for keys, make in KINDS:
+        if any(k in words for k in keys):
+            return make(base)
+    return arpeggio([base + 7, base + 12], 0.05, 0.25, 0.3, 8)  # a soft pop
+
+
+def scene_clips(scenes):
+    clips = set()
+    for file in Path(scenes).rglob("*.json"):
+        def walk(node):
+            if isinstance(node, dict):
+                sound = node.get("sound")
+                if isinstance(sound, dict) and isinstance(sound.get("clip"), str):
+                    clips.add(sound["clip"])
+                for v in node.values():
+                    walk(v)
+            elif isinstance(node, list):
+                for v in node:
+                    walk(v)
+        walk(json.loads(file.read_text()))
+    return clips
+
+
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else "assets/sounds")
+    scenes = Path(sys.argv[2] if len(sys.argv) > 2 else "scenes")
     out.mkdir(parents=True, exist_ok=True)
     # Semitones from A4: C major, A minor, F major, G major and relatives.
     C, Am, F, G = [3, 7, 10, 15], [0, 3, 7, 12], [-4, 0, 3, 8], [-2, 2, 5, 10]
@@ -76,6 +154,11 @@ def main():
     for k, p in enumerate([15, 19, 22, 27]):
         mix_at(chime, note(hz(p), 1.0, 0.3, 3.5), int(RATE * 0.09 * k))
     write(out / "story_chime.wav", chime)
+    made = {"music_story", "music_activity", "music_extra", "music_settings", "card_pop", "story_chime"}
+    for clip in sorted(scene_clips(scenes) - made):
+        if "/" in clip or clip.startswith("."):
+            continue
+        write(out / f"{clip}.wav", effect_for(clip))
     print(f"sounds written to {out}")
 
 

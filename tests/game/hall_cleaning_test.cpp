@@ -68,7 +68,7 @@ TEST(HallCleaning, EachToolRubbishAndBannerBecomeDraggableOnlyOnTheirTurn) {
          {"Duster"}},
         {"the stains", [](Hall& s) { s.wipe("Duster", {"wed1", "wed2", "dirt"}); }, kRubbish},
         {"the rubbish", [](Hall& s) { s.binRubbish(); }, {"title"}},
-        {"the banner", [](Hall& s) { s.h.drag("title", "title_rect", 0.6); }, {}},
+        {"the banner", [](Hall& s) { s.h.drag("title", "title_rect", 0.6); s.h.wait(0.6); }, {}},
     };
     for (const Step& step : steps) {
         step.play(hall);

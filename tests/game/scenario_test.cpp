@@ -39,7 +39,7 @@ TEST(ScenarioLines, ExpectationsPassOrSayWhatTheyGot) {
         {{"scene 18"}, "expect visible \"popup\"", ""},
         {{"scene 18"}, "expect hidden \"popup\"", "t:1: expected \"popup\" hidden, got visible"},
         {{"scene 18"}, "expect sprite \"popup/#0\" \"card_0\"", ""},
-        {{"scene 4"}, "expect text \"Placeholder\" \"This scene is not built yet.\"", ""},
+        {{"scene 2"}, "expect text \"Canvas/Title\" \"Getting ready for the pageant\"", ""},
         {{"scene 18"}, "expect playing \"Man_appear\"", ""},
         {{"scene 18"}, "expect active \"Nothing_here\"", "t:1: scene \"Story popup\": no object \"Nothing_here\""},
         {{"scene 18"}, "tap \"Nothing_here\"", "t:1: scene \"Story popup\": no object \"Nothing_here\""},

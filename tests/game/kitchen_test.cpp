@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "activities/kitchen/bowl_mixing_animation.h"
+#include "harness/harness.h"
+#include "platform/components.h"
+#include "platform/prefs_store.h"
+#include "platform/resources.h"
+#include "shell/drag.h"
+
+namespace velmora {
+namespace {
+
+// One visit to the kitchen, played step by step as a player would.
+struct KitchenVisit {
+    Harness h;
+    KitchenVisit() {
+        h.setRecord("Charcter_Name", "Aurora");
+        h.openScene(6);
+        h.wait(2);
+        h.tap("Close_btn");
+        h.wait(2);
+    }
+    void toBoard() { h.tap("tray"); }
+    void cutAndPlateBoth() {
+        toBoard();
+        h.tap("Image1");
+        h.wait(0.5);
+        h.drag("cutting-hand", "Banana", 0.5);
+        h.wait(4);
+        h.drag("Step4", "Plate", 0.5);
+        h.wait(1);
+        h.tap("Image (1)");
+        h.wait(0.5);
+        h.drag("cutting-hand (1)", "stawberry", 0.5);
+        h.wait(2);
+        h.drag("Stawbery_cutting", "Plate", 0.5);
+        h.wait(1);
+    }
+    void fillJuicer() {
+        cutAndPlateBoth();
+        h.tap("Next_btn");
+        h.wait(1.5);
+        for (const char* tool : {"Banana_plate", "Stawbery_Plate", "curd bowl", "honey bowl"}) {
+            h.drag(tool, "Juicer", 0.5);
+            h.wait(9);
+        }
+    }
+    void toReward() {
+        fillJuicer();
+        h.tap("juicer button");
+        h.wait(11.5);
+        h.tap("cap");
+        h.wait(1);
+        h.drag("Juicer", "Glass", 0.5);
+        h.wait(8);
+        h.tap("Next_btn");
+    }
+    bool active(const char* name) { return h.resolve(name)->activeSelf(); }
+};
+
+TEST(Kitchen, DropsHappenDuringTheDragAndAMissGoesBack) {
+    struct Case {
+        const char* tool;
+        const char* over;   // where the pointer goes before the release
+        bool drops;         // the step started before the release
+        const char* hint;   // shown after the release ("" for none)
+    };
+    for (const Case c : {Case{"cutting-hand", "Banana", true, ""}, Case{"cutting-hand", "Plate", false, "Hand"}}) {
+        KitchenVisit v;
+        v.toBoard();
+        v.h.tap("Image1");
+        v.h.wait(0.5);
+        SceneObject* knife = v.h.resolve(c.tool);
+        const Vec3 ready = knife->localPosition;
+        ASSERT_TRUE(v.h.press(c.tool));
+        ASSERT_TRUE(v.h.move(c.over, 0.4));
+        EXPECT_EQ(knife->get<Drag>() == nullptr, c.drops) << c.over;
+        v.h.release();
+        v.h.wait(1);
+        EXPECT_EQ(v.active("Step1") || v.active("Step2"), c.drops) << c.over;
+        if (!c.drops) {
+            EXPECT_NEAR(knife->localPosition.x, ready.x, 1e-4);
+            EXPECT_NEAR(knife->localPosition.y, ready.y, 1e-4);
+        }
+        if (*c.hint) EXPECT_TRUE(v.active(c.hint));
+        EXPECT_TRUE(v.h.failures().empty());
+    }
+}
+
+TEST(Kitchen, EveryToolBecomesDraggableOnlyWhenItsStepBringsItIn) {
+    KitchenVisit v;
+    const char* tools[] = {"cutting-hand", "cutting-hand (1)", "Step4", "Stawbery_cutting", "Banana_plate",
+                           "Stawbery_Plate", "curd bowl", "honey bowl", "Juicer", "cap"};
+    for (const char* tool : tools) EXPECT_EQ(v.h.resolve(tool)->get<Drag>(), nullptr) << tool;
+    // Early presses of the counter's buttons change nothing.
+    const Vec3 lid = v.h.resolve("cap")->localPosition;
+    v.h.tap("juicer button");
+    v.h.tap("cap");
+    v.h.wait(1);
+    EXPECT_FALSE(v.active("Timer"));
+    EXPECT_EQ(v.h.resolve("cap")->localPosition, lid);
+    // Only the banana's tools come in with the banana.
+    v.toBoard();
+    v.h.tap("Image1");
+    for (const char* tool : tools)
+        EXPECT_EQ(v.h.resolve(tool)->get<Drag>() != nullptr, std::string(tool) == "cutting-hand") << tool;
+    EXPECT_FALSE(v.active("Image (1)"));
+    EXPECT_TRUE(v.h.failures().empty());
+}
+
+TEST(Kitchen, TheJuicerButtonBlendsOnce) {
+    KitchenVisit v;
+    v.fillJuicer();
+    v.h.tap("juicer button");
+    v.h.wait(5);
+    v.h.tap("juicer button");
+    v.h.wait(6.5);
+    EXPECT_FALSE(v.active("Timer")) << "a second blend would still be running";
+    EXPECT_TRUE(v.active("Hand5"));
+    EXPECT_TRUE(v.h.failures().empty());
+}
+
+TEST(Kitchen, ASecondPressOfTheClaimPaysNothingMore) {
+    KitchenVisit v;
+    v.h.setPref("Coins", 7);
+    v.toReward();
+    ASSERT_TRUE(v.active("Reward_card"));
+    const int shown = std::stoi(v.h.textOf(*v.h.resolve("Reward_card/Card/Amount")));
+    EXPECT_GE(shown, 20);
+    EXPECT_LE(shown, 49);
+    v.h.tap("Claim_btn");
+    v.h.tap("Claim_btn");
+    v.h.wait(0.5);
+    EXPECT_EQ(v.h.engine().prefs().getInt("Coins"), 7 + shown);
+    EXPECT_EQ(v.h.textOf(*v.h.resolve("MainCoinBar/#0")), std::to_string(7 + shown));
+    EXPECT_EQ(v.h.engine().prefs().getInt("cooking_scene"), 1);
+    EXPECT_TRUE(v.h.failures().empty());
+}
+
+// A stirring animation on a bare fixture: a spoon sprite and three pictures.
+TEST(BowlMixingAnimation, AnIntervalOfZeroOrLessStepsOncePerFrame) {
+    struct Case {
+        float interval;
+        int starts;  // StartAnimation calls before the first frame
+    };
+    for (const Case c : {Case{0, 1}, Case{-1, 1}, Case{0, 2}}) {
+        Harness h;
+        SceneObject* spoon = h.engine().create("Spoon");
+        spoon->add<SpriteRenderer>()->color.setA(0);
+        auto* mix = h.engine().create("Mixer")->add<BowlMixingAnimation>();
+        for (const char* art : {"Banana", "Strawberry", "Honey_pot"})
+            mix->animArray.push_back(h.engine().resources().sprite(art));
+        mix->waitInSeconds = c.interval;
+        mix->NameOfSprite = "Spoon";
+        h.frames(1);
+        ASSERT_EQ(mix->limit, 3);
+        for (int i = 0; i < c.starts; ++i) mix->StartAnimation();
+        for (int frame = 1; frame <= 5; ++frame) {
+            h.frames(1);
+            EXPECT_EQ(mix->counterOfLimit, std::min(frame, 3)) << c.interval << " frame " << frame;
+        }
+        EXPECT_EQ(spriteName(spoon->get<SpriteRenderer>()->sprite), "Honey_pot");
+        mix->StopAnimation();
+        EXPECT_TRUE(mix->Flag);
+        EXPECT_TRUE(h.failures().empty());
+    }
+}
+
+TEST(BowlMixingAnimation, CompletingWaitsForTheLastPicture) {
+    Harness h;
+    SceneObject* spoon = h.engine().create("Spoon");
+    spoon->add<SpriteRenderer>();
+    Drag::addTo(*spoon);
+    h.engine().create("Bowl");
+    auto* mix = h.engine().create("Mixer")->add<BowlMixingAnimation>();
+    mix->animArray.push_back(h.engine().resources().sprite("Banana"));
+    mix->NameOfSprite = "Spoon";
+    h.frames(1);
+    mix->CompleteAnimation("Spoon", "Bowl", 1, 2, 0.5);
+    h.frames(1);
+    EXPECT_NE(spoon->get<Drag>(), nullptr) << "before the last picture";
+    mix->StartAnimation();
+    h.frames(2);
+    mix->CompleteAnimation("Spoon", "Bowl", 1, 2, 0.5);
+    h.wait(3.5);
+    EXPECT_EQ(spoon->get<Drag>(), nullptr);
+    EXPECT_FLOAT_EQ(spoon->position().x, 20);
+    EXPECT_EQ(h.resolve("Bowl")->localPosition, (Vec3{1, 2, 0}));
+    EXPECT_TRUE(h.failures().empty());
+}
+
+}  // namespace
+}  // namespace velmora
