@@ -182,15 +182,16 @@ TEST(QuizRound, ASecondPressOfTheClaimPaysOnce) {
     h.tap("Claim_btn");
     EXPECT_EQ(pref(h, "Quiz_scene"), 1);
     h.tap("Claim_btn");
+    const int offered = show->number1;  // the controller goes with the scene
+    EXPECT_GE(offered, 20);
+    EXPECT_LE(offered, 39);
     h.wait(0.75);
-    EXPECT_GE(show->number1, 20);
-    EXPECT_LE(show->number1, 39);
-    EXPECT_EQ(pref(h, "Coins"), 3 + show->number1);
-    EXPECT_EQ(h.textOf(*h.resolve("MainCoinBar/#0")), std::to_string(3 + show->number1));
+    EXPECT_EQ(pref(h, "Coins"), 3 + offered);
+    EXPECT_EQ(h.textOf(*h.resolve("MainCoinBar/#0")), std::to_string(3 + offered));
     h.wait(2);
     EXPECT_EQ(h.engine().sceneName(), "Loading");
     EXPECT_EQ(*GameManager::Instance().Scene_name, "popup6");
-    EXPECT_EQ(pref(h, "Coins"), 3 + show->number1);
+    EXPECT_EQ(pref(h, "Coins"), 3 + offered);
 }
 
 }  // namespace
