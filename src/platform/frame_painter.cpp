@@ -59,7 +59,7 @@ void FramePainter::paintSprite(const SpriteRenderer& sprite) {
     const float perUnit = camera.pixelsPerUnit();
     const Placement at{camera.worldToScreen(object.position().xy()), object.rotation()};
     ops_.copy(textureOf(sprite.sprite, object), wholeOf(*sprite.sprite), at,
-              LocalRect::centred({units.x * scale.x * perUnit, units.y * scale.y * perUnit}), sprite.color,
+              LocalRect::centred({units.x * scale.x * perUnit, units.y * scale.y * perUnit}), tintOf(sprite.color, object),
               flipOf(sprite.flipX != scale.flipX, sprite.flipY != scale.flipY));
 }
 
@@ -96,6 +96,7 @@ void FramePainter::paintUi(const SceneObject& object, bool isCanvasRoot) {
 }
 
 void FramePainter::paintImage(const SceneObject& object, const UIImage& image) {
+    const Color tint = tintOf(image.color, object);
     const float fill = image.fillMethod == UIImage::Fill::None ? 1.f : image.fillAmount();
     if (isGone(fill) || isGone(image.color.a())) return;
     const Mirrored scale = split(object.lossyScale());
@@ -103,7 +104,7 @@ void FramePainter::paintImage(const SceneObject& object, const UIImage& image) {
     const LocalRect whole = LocalRect::centred({object.size.x * scale.x, object.size.y * scale.y});
     SDL_Texture* texture = image.sprite ? textureOf(image.sprite, object) : nullptr;
     if (image.fillMethod == UIImage::Fill::Radial && !isFull(fill)) {
-        ops_.radial(texture, at, whole, fill, image.color, scale.flipX, scale.flipY);
+        ops_.radial(texture, at, whole, fill, tint, scale.flipX, scale.flipY);
         return;
     }
     // Bars fill from the image's own left or bottom edge, which a mirrored image shows on the other side.
@@ -128,11 +129,11 @@ void FramePainter::paintImage(const SceneObject& object, const UIImage& image) {
     }
     const bool scrolled = image.uvOffset.x != 0 || image.uvOffset.y != 0;
     if (!image.sprite)
-        ops_.plain(at, rect, image.color);
+        ops_.plain(at, rect, tint);
     else if (scrolled && isFull(fill) && !scale.flipX && !scale.flipY)
-        copyWrapped(texture, src, at, rect, image.color, image.uvOffset);
+        copyWrapped(texture, src, at, rect, tint, image.uvOffset);
     else
-        ops_.copy(texture, src, at, rect, image.color, flipOf(scale.flipX, scale.flipY));
+        ops_.copy(texture, src, at, rect, tint, flipOf(scale.flipX, scale.flipY));
 }
 
 // The texture from `uv` on, repeating: up to four pieces, each a part of the texture on a part of
@@ -172,9 +173,22 @@ void FramePainter::paintText(const SceneObject& object, const UIText& text) {
               text.color);
 }
 
+namespace {
+bool greyed(const SceneObject& object) {
+    auto* grey = object.get<Grayscale>();
+    return grey && grey->enabled;
+}
+}  // namespace
+
 SDL_Texture* FramePainter::textureOf(const Sprite& sprite, const SceneObject& object) {
-    if (auto* grey = object.get<Grayscale>(); grey && grey->enabled) return textures_.greyTexture(sprite);
-    return textures_.texture(sprite);
+    return greyed(object) ? textures_.greyTexture(sprite) : textures_.texture(sprite);
+}
+
+// A grey object is grey all through: its tint loses its colour too (a pink button turns grey).
+Color FramePainter::tintOf(Color tint, const SceneObject& object) {
+    if (!greyed(object)) return tint;
+    const float luma = 0.299f * tint.r() + 0.587f * tint.g() + 0.114f * tint.b();
+    return {luma, luma, luma, tint.a()};
 }
 
 }  // namespace velmora

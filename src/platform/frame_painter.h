@@ -32,6 +32,7 @@ private:
     void copyWrapped(SDL_Texture* texture, const SDL_Rect& whole, Placement at, LocalRect rect, Color tint, Vec2 uv);
     void paintText(const SceneObject& object, const UIText& text);
     SDL_Texture* textureOf(const Sprite& sprite, const SceneObject& object);
+    static Color tintOf(Color tint, const SceneObject& object);
 
     Engine& engine_;
     TextureCache& textures_;

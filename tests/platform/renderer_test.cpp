@@ -243,6 +243,10 @@ TEST_F(RendererTest, GrayscaleDrawsAGreyCopyAndLeavesOtherUsersInColour) {
     locked->object().add<Grayscale>();
     // Red's luma, 77/256 of full.
     expectColours(capture(), {{{744, 540}, 0x4D4D4D}, {{1176, 540}, kRed}});
+    // A tint goes grey with the texture: a white sprite tinted red looks like the red one.
+    locked->sprite = solid(kWhite);
+    locked->color = colourOf(kRed);
+    expectColours(capture(), {{{744, 540}, 0x4C4C4C}, {{1176, 540}, kRed}});
 }
 
 TEST_F(RendererTest, UiImagesFillFromTheirStartEdge) {
