@@ -232,9 +232,9 @@ bool Harness::visible(SceneObject& o) const {
     if (!o.activeInHierarchy() || o.destroyed()) return false;
     const Vec3 s = o.lossyScale();
     if (s.x == 0 || s.y == 0) return false;
-    if (auto* r = o.get<SpriteRenderer>()) return r->color.a() > 0;
-    if (auto* i = o.get<UIImage>()) return i->color.a() > 0;
-    if (auto* t = o.get<UIText>()) return t->color.a() > 0;
+    if (auto* r = o.get<SpriteRenderer>()) return r->enabled && r->color.a() > 0;
+    if (auto* i = o.get<UIImage>()) return i->enabled && i->color.a() > 0;
+    if (auto* t = o.get<UIText>()) return t->enabled && t->color.a() > 0;
     return true;
 }
 

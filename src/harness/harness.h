@@ -59,7 +59,7 @@ public:
     bool type(const std::string& field, const std::string& text);
 
     // Reading back.
-    bool visible(SceneObject& o) const;  // active, x and y scale not 0, alpha above 0
+    bool visible(SceneObject& o) const;  // active, x and y scale not 0, drawn (switched on, alpha above 0)
     std::string spriteOf(SceneObject& o) const;
     std::string textOf(SceneObject& o) const;
     bool playing(SceneObject& o) const;

@@ -144,9 +144,9 @@ std::string readCollider(SceneObject& o, const nlohmann::json& j, LoadContext& c
     return readKeys(j, {{"size", into(c->size, ctx)}, {"offset", into(c->offset, ctx)}});
 }
 
-std::string readGrayscale(SceneObject& o, const nlohmann::json& j, LoadContext& ctx) {
-    auto* c = o.add<Grayscale>();
-    return readKeys(j, {{"enabled", into(c->enabled, ctx)}});
+std::string readGrayscale(SceneObject& o, const nlohmann::json& j, LoadContext&) {
+    o.add<Grayscale>();
+    return readKeys(j, {});  // "enabled", like every component's, is read by the loader
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ bool wasSet(const ObjectRef& r) {
 bool takesRays(const SceneObject& o) {
     if (auto* i = o.get<UIImage>(); i && i->raycastTarget && i->enabled) return true;
     if (auto* t = o.get<UIText>(); t && t->raycastTarget && t->enabled) return true;
+    // A control takes presses on its whole rect, even while its image (a highlight) is off.
     return o.get<Button>() || o.get<Toggle>() || o.get<InputField>();
 }
 

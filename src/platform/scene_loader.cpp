@@ -1,5 +1,7 @@
 #include "platform/scene_loader.h"
 
+#include <optional>
+
 #include <fstream>
 #include <sstream>
 
@@ -232,7 +234,17 @@ private:
     void component(const std::string& key, const json& value, SceneObject& o) {
         const auto* reader = e_.registry().findComponent(key);
         if (!reader) throw Fault{o.path(), "unknown component \"" + key + "\""};
-        if (auto err = (*reader)(o, value, *this); !err.empty()) throw Fault{o.path(), key + ": " + err};
+        // Any component may start switched off ("enabled": false); the reader sees the rest.
+        json settings = value;
+        std::optional<bool> enabled;
+        if (settings.is_object() && settings.contains("enabled")) {
+            if (!settings["enabled"].is_boolean()) throw Fault{o.path(), key + ": enabled: expected true or false"};
+            enabled = settings["enabled"].get<bool>();
+            settings.erase("enabled");
+        }
+        const std::size_t before = o.components().size();
+        if (auto err = (*reader)(o, settings, *this); !err.empty()) throw Fault{o.path(), key + ": " + err};
+        if (enabled && o.components().size() > before) o.components().back()->enabled = *enabled;
     }
 
     void behaviours(const json& list, SceneObject& o) {

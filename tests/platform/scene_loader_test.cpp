@@ -46,6 +46,7 @@ TEST_F(SceneLoaderTest, EachFaultNamesFileObjectPathAndWhatIsWrong) {
     } cases[] = {
         {boxScene(R"("components": {"sprit": {}})"), "bad.json: Canvas/Box: unknown component \"sprit\""},
         {boxScene(R"("components": {"sprite": {"colour": "#FFFFFF"}})"), "bad.json: Canvas/Box: sprite: unknown key \"colour\""},
+        {boxScene(R"("components": {"image": {"enabled": "no"}})"), "bad.json: Canvas/Box: image: enabled: expected true or false"},
         {boxScene(R"("behaviours": [{"class": "Keepr"}])"), "bad.json: Canvas/Box: unknown behaviour \"Keepr\""},
         {boxScene(R"("behaviours": [{"class": "Keeper", "fields": {"cuont": 1}}])"),
          "bad.json: Canvas/Box: Keeper has no field \"cuont\""},
@@ -81,7 +82,7 @@ TEST_F(SceneLoaderTest, FieldsAndBindingsAreFilledFromTheFile) {
     const std::string fault = load("good.json", boxScene(R"(
         "size": [200, 100],
         "behaviours": [{"class": "Keeper", "fields": {"count": 3, "label": "Next ", "partner": "Partner"}}],
-        "components": {"image": {}, "button": {"onClick": [
+        "components": {"image": {"enabled": false}, "button": {"onClick": [
             {"call": "Keeper.Tapped"}, {"call": "Keeper.Pick", "object": "Canvas/Box"}, {"call": "Keeper.Say", "text": "hi"}]}})"));
     ASSERT_EQ(fault, "");
     SceneObject* box = engine().find("Box");
@@ -89,6 +90,8 @@ TEST_F(SceneLoaderTest, FieldsAndBindingsAreFilledFromTheFile) {
     EXPECT_EQ(k->count, 3);
     EXPECT_EQ(k->label, "Next ");
     EXPECT_EQ(k->partner.lock().get(), engine().find("Partner"));
+    EXPECT_FALSE(box->get<UIImage>()->enabled);
+    EXPECT_TRUE(box->get<Button>()->enabled);
     box->get<Button>()->click();
     EXPECT_EQ(k->heard, (std::vector<std::string>{"tapped", "pick Box", "say hi"}));
 }
