@@ -63,17 +63,15 @@ int runScript(const CommandLine& c) {
 }
 
 int runHeadless(const CommandLine& c, std::optional<std::filesystem::path> shots) {
+    if (!c.scene) return autoplay(harnessOptions(c, false), shots, std::cout);
+    // One scene on its own: open it, let it run a while, picture it if asked.
     Harness harness(harnessOptions(c, false));
-    if (c.scene) {
-        // One scene on its own: open it, let it run a while, picture it if asked.
-        if (shots) pictureEachScene(harness.engine(), *shots);
-        ScenarioRunner runner(harness, std::cerr);
-        const bool quoted = c.scene->find_first_not_of("0123456789") != std::string::npos;
-        if (!runner.runLine("scene " + (quoted ? "\"" + *c.scene + "\"" : *c.scene), "--scene")) return 1;
-        harness.wait(5);
-        return 0;
-    }
-    return autoplay(harness, shots, std::cout);
+    if (shots) pictureEachScene(harness.engine(), *shots);
+    ScenarioRunner runner(harness, std::cerr);
+    const bool quoted = c.scene->find_first_not_of("0123456789") != std::string::npos;
+    if (!runner.runLine("scene " + (quoted ? "\"" + *c.scene + "\"" : *c.scene), "--scene")) return 1;
+    harness.wait(5);
+    return 0;
 }
 
 }  // namespace

@@ -22,45 +22,45 @@ std::string safeName(std::string name) {
 }
 }  // namespace
 
-void pictureEachScene(Engine& engine, const std::filesystem::path& folder) {
+void pictureEachScene(Engine& engine, const std::filesystem::path& folder, std::shared_ptr<int> count) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     struct Pending {
         std::int64_t atUs = 0;
-        std::string file;
-        int count = 0;
+        std::string name;  // of the scene to picture; empty once pictured
     };
     auto pending = std::make_shared<Pending>();
     Engine* e = &engine;
     engine.onSceneEntered = [e, pending](int index, const std::string& name) {
-        char prefix[16];
-        std::snprintf(prefix, sizeof prefix, "%02d_%d_", ++pending->count, index);
-        pending->file = prefix + safeName(name) + ".png";
+        pending->name = std::to_string(index) + "_" + safeName(name);
         pending->atUs = e->time().nowUs() + Time::toUs(kSettleSeconds);
     };
     // Frame hooks run before a scene change applies, so the scene being left is still there.
-    engine.addFrameHook([e, pending, folder] {
-        if (pending->file.empty()) return;
+    engine.addFrameHook([e, pending, folder, count] {
+        if (pending->name.empty()) return;
         if (e->time().nowUs() < pending->atUs && !e->sceneChangePending()) return;
-        e->renderer().saveShot(folder / pending->file);
-        pending->file.clear();
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d_", ++*count);
+        e->renderer().saveShot(folder / (number + pending->name + ".png"));
+        pending->name.clear();
     });
 }
 
-int autoplay(Harness& harness, const std::optional<std::filesystem::path>& shots, std::ostream& out) {
-    if (shots) pictureEachScene(harness.engine(), *shots);
+int autoplay(const HarnessOptions& options, const std::optional<std::filesystem::path>& shots, std::ostream& out) {
     const auto dir = sourceDir() / "scenarios";
     std::ifstream list(dir / "autoplay.list");
     if (!list) {
         out << (dir / "autoplay.list").string() << ": cannot read the list of story scenarios\n";
         return 1;
     }
-    ScenarioRunner runner(harness, out);
+    auto pictures = std::make_shared<int>(0);
     std::string name;
     while (std::getline(list, name)) {
         if (name.empty() || name[0] == '#') continue;
         out << "autoplay: " << name << "\n";
-        if (!runner.runFile(dir / name)) return 1;
+        Harness harness(options);
+        if (shots) pictureEachScene(harness.engine(), *shots, pictures);
+        if (!ScenarioRunner(harness, out).runFile(dir / name)) return 1;
     }
     return 0;
 }

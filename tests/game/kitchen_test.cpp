@@ -85,7 +85,9 @@ TEST(Kitchen, DropsHappenDuringTheDragAndAMissGoesBack) {
             EXPECT_NEAR(knife->localPosition.x, ready.x, 1e-4);
             EXPECT_NEAR(knife->localPosition.y, ready.y, 1e-4);
         }
-        if (*c.hint) EXPECT_TRUE(v.active(c.hint));
+        if (*c.hint) {
+            EXPECT_TRUE(v.active(c.hint));
+        }
         EXPECT_TRUE(v.h.failures().empty());
     }
 }
