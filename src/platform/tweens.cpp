@@ -3,9 +3,22 @@
 #include <algorithm>
 
 #include "platform/components.h"
+#include "platform/engine.h"
 #include "platform/time.h"
 
 namespace velmora {
+
+std::uint64_t tweenTo(SceneObject* target, TweenKind kind, Vec3 to, double seconds, const char* ease, double delay) {
+    if (!target) return 0;
+    TweenSpec spec;
+    spec.target = target->ref();
+    spec.kind = kind;
+    spec.to = to;
+    spec.duration = seconds;
+    spec.delay = delay;
+    if (ease) spec.ease = easingByName(ease);
+    return target->engine().tweens().add(std::move(spec));
+}
 
 std::uint64_t Tweens::add(TweenSpec spec) {
     if (!spec.ease) spec.ease = easingByName(kDefaultEasing);

@@ -29,6 +29,11 @@ struct TweenSpec {
     std::function<void()> onComplete;
 };
 
+// The everyday tween, started at once: `target`'s `kind` to `to` over `seconds`, after `delay`,
+// with the named easing (null: the default curve). Returns its handle; 0 for a null target.
+std::uint64_t tweenTo(SceneObject* target, TweenKind kind, Vec3 to, double seconds, const char* ease = nullptr,
+                      double delay = 0);
+
 // Runs every tween of the engine. A tween reaches its target through a checked reference and
 // ends quietly when the target is gone; tweens added during a frame begin on the next one.
 class Tweens {

@@ -119,15 +119,7 @@ void Helper::SetMeshRenderer(const std::string& g_name, bool flag) {
 }
 
 void Helper::SetScale(const std::string& g_name, float scaleX, float scaleY, float time, float setDelay) {
-    SceneObject* o = find(g_name);
-    if (!o) return;
-    TweenSpec t;
-    t.target = o->ref();
-    t.kind = TweenKind::Scale;
-    t.to = {scaleX, scaleY, 0};
-    t.duration = time;
-    t.delay = setDelay;
-    engine().tweens().add(std::move(t));
+    tweenTo(find(g_name), TweenKind::Scale, {scaleX, scaleY, 0}, time, nullptr, setDelay);
 }
 
 void Helper::IndicationOn(const std::string& name) {
@@ -140,16 +132,7 @@ void Helper::IndicationOff(const std::string& name) {
 
 void Helper::moveTo(const std::string& name, float time, float delay, const char* ease,
                     std::function<Vec3(Vec3)> target) {
-    SceneObject* o = find(name);
-    if (!o) return;
-    TweenSpec t;
-    t.target = o->ref();
-    t.kind = TweenKind::LocalPosition;
-    t.to = target(o->localPosition);
-    t.duration = time;
-    t.delay = delay;
-    t.ease = easingByName(ease);
-    engine().tweens().add(std::move(t));
+    if (SceneObject* o = find(name)) tweenTo(o, TweenKind::LocalPosition, target(o->localPosition), time, ease, delay);
 }
 
 void Helper::MoveObjectX(const std::string& name, float posX, float time, float delay) {

@@ -18,20 +18,10 @@ void playSoundOf(SceneObject* o) {
     if (auto* s = o ? o->get<Sound>() : nullptr) s->play();
 }
 
-void tween(SceneObject* o, TweenKind kind, Vec3 to, double seconds, std::string_view ease) {
-    if (!o) return;
-    TweenSpec spec;
-    spec.target = o->ref();
-    spec.kind = kind;
-    spec.to = to;
-    spec.duration = seconds;
-    spec.ease = easingByName(ease);
-    o->engine().tweens().add(std::move(spec));
-}
 
 // Slides an object to where its mark stands, in world space.
 void slideTo(SceneObject* o, SceneObject* mark) {
-    if (o && mark) tween(o, TweenKind::Position, mark->position(), 0.8, "Linear");
+    if (o && mark) tweenTo(o, TweenKind::Position, mark->position(), 0.8, "Linear");
 }
 
 }  // namespace
@@ -52,7 +42,7 @@ Routine MainMenu_script::intro() {
     if (auto title = Title.lock()) {
         title->setActive(true);
         constexpr float kTitleScale = 1.2867f;
-        tween(title.get(), TweenKind::Scale, {kTitleScale, kTitleScale, kTitleScale}, 0.3, "InOutBack");
+        tweenTo(title.get(), TweenKind::Scale, {kTitleScale, kTitleScale, kTitleScale}, 0.3, "InOutBack");
         playSoundOf(title.get());
     }
     co_await wait(0.4);
@@ -66,13 +56,13 @@ Routine MainMenu_script::intro() {
     playSoundOf(find("btn_apper"));
     co_await wait(0.85);
 
-    tween(find("wheel"), TweenKind::Scale, {1.2f, 1.2f, 0}, 0.1, "Linear");
+    tweenTo(find("wheel"), TweenKind::Scale, {1.2f, 1.2f, 0}, 0.1, "Linear");
     if (SceneObject* fx = find("ExtraFX"))
         if (auto* particles = fx->get<ParticleEffect>()) particles->play();
     co_await wait(0.2);
 
     for (const char* link : {"MoreGames", "RateUs", "Privacypolicy"})
-        tween(find(link), TweenKind::Scale, {0.9f, 0.9f, 0}, 0.5, "Linear");
+        tweenTo(find(link), TweenKind::Scale, {0.9f, 0.9f, 0}, 0.5, "Linear");
     playSoundOf(find("btn_apper"));
 }
 

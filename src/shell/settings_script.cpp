@@ -101,13 +101,7 @@ void Settings_script::moveKnob(const std::string& key, int value, Vec3 to) {
     engine().prefs().setInt(key, value);
     SceneObject* mark = find(key + "B");
     SceneObject* knob = mark ? mark->parent() : nullptr;
-    if (!knob) return;
-    TweenSpec spec;
-    spec.target = knob->ref();
-    spec.kind = TweenKind::LocalPosition;
-    spec.to = to;
-    spec.duration = kKnobSeconds;
-    engine().tweens().add(std::move(spec));
+    tweenTo(knob, TweenKind::LocalPosition, to, kKnobSeconds);
 }
 
 void Settings_script::PopUpAnimation(SceneObject* card) {

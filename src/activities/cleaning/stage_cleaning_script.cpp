@@ -32,16 +32,6 @@ constexpr Vec3 kBannerHung{-0.21f, 1.68f, 0};
 constexpr Vec3 kInBin{0.01f, 0.2f, 0};
 constexpr int kPieces = 6, kLightPresses = 2;
 
-void tween(SceneObject& o, TweenKind kind, Vec3 to, double seconds, const char* ease = nullptr, double delay = 0) {
-    TweenSpec spec;
-    spec.target = o.ref();
-    spec.kind = kind;
-    spec.to = to;
-    spec.duration = seconds;
-    spec.delay = delay;
-    if (ease) spec.ease = easingByName(ease);
-    o.engine().tweens().add(std::move(spec));
-}
 
 void playSound(SceneObject* o) {
     if (!o) return;
@@ -60,7 +50,7 @@ void show(const ObjectRef& ref, bool on = true) {
 }
 
 void glideTo(SceneObject* o, SceneObject* rest, double seconds, const char* ease) {
-    if (o && rest) tween(*o, TweenKind::Position, rest->position(), seconds, ease);
+    if (o && rest) tweenTo(o, TweenKind::Position, rest->position(), seconds, ease);
 }
 
 }  // namespace
@@ -120,7 +110,7 @@ void StageCleaning_Script::update() {
     }
     if (count == kPieces && !helper) {
         helper = true;
-        if (SceneObject* bin = find("Bin")) tween(*bin, TweenKind::LocalPosition, kBinGone, 0.3, "Linear", 0.5);
+        if (SceneObject* bin = find("Bin")) tweenTo(bin, TweenKind::LocalPosition, kBinGone, 0.3, "Linear", 0.5);
     }
     if (Main_helper && Main_helper1 && Main_helper2 && !Helper) bringBinIn();
     if (Main_helper && Main_helper1 && Main_helper2 && helper && !Main_helper5) bringBannerIn();
@@ -132,7 +122,7 @@ void StageCleaning_Script::update() {
 
 SceneObject* StageCleaning_Script::moveTo(const char* name, Vec3 local, double seconds) {
     SceneObject* o = find(name);
-    if (o) tween(*o, TweenKind::LocalPosition, local, seconds);
+    if (o) tweenTo(o, TweenKind::LocalPosition, local, seconds);
     return o;
 }
 
@@ -187,10 +177,10 @@ void StageCleaning_Script::Garbage_Drag(SceneObject* other) {
     const Vec3 at = other->position();
     bin->adopt(other->detach());
     other->setPosition(at);
-    tween(*other, TweenKind::LocalPosition, kInBin, 0.3);
+    tweenTo(other, TweenKind::LocalPosition, kInBin, 0.3);
     playSound(other);
     if (auto* sprite = other->get<SpriteRenderer>()) sprite->order = hall::kInBinOrder;
-    tween(*other, TweenKind::Scale, {0.5f, 0.5f, other->localScale.z}, 0.3);
+    tweenTo(other, TweenKind::Scale, {0.5f, 0.5f, other->localScale.z}, 0.3);
     ++count;
     startRoutine(sparkleLater(0.3));
 }

@@ -54,19 +54,9 @@ void setToolOpen(SceneObject* tool, bool open) {
     if (auto* g = tool->child(0) ? tool->child(0)->get<Grayscale>() : nullptr) g->enabled = !open;
 }
 
-void tween(SceneObject* o, TweenKind kind, Vec3 to, double seconds, const char* ease = nullptr) {
-    if (!o) return;
-    TweenSpec t;
-    t.target = o->ref();
-    t.kind = kind;
-    t.to = to;
-    t.duration = seconds;
-    if (ease) t.ease = easingByName(ease);
-    o->engine().tweens().add(std::move(t));
-}
 
 // The fill of a tape's scale runs to full as the tape unrolls.
-void fillUp(SceneObject* meter) { tween(meter, TweenKind::Fill, {1, 0, 0}, 1); }
+void fillUp(SceneObject* meter) { tweenTo(meter, TweenKind::Fill, {1, 0, 0}, 1); }
 
 // A report row shows its tick (the row's own image) or its cross (child 0); both wait unseen.
 void showRow(SceneObject* page, std::size_t row, bool abnormal) {
@@ -93,7 +83,7 @@ void Measurement_script::highlight(const std::string& toolName) {
 
 void Measurement_script::slideContainer() {
     SceneObject* c = find("Conatiner");
-    tween(c, TweenKind::LocalPosition, {-1161, 1207.333f, 0}, 0.5);
+    tweenTo(c, TweenKind::LocalPosition, {-1161, 1207.333f, 0}, 0.5);
     health::playSound(c);
 }
 
@@ -129,7 +119,7 @@ void Measurement_script::Measurement() {
     stopHint(*this, "m_ind");
     SceneObject* tape = find("Tape");
     SceneObject* rest = find("Tape_ref");
-    if (tape && rest) tween(tape, TweenKind::Position, rest->position(), 0.8, "InOutBack");
+    if (tape && rest) tweenTo(tape, TweenKind::Position, rest->position(), 0.8, "InOutBack");
     play("Tool_Entry");
 }
 
@@ -176,7 +166,7 @@ void Measurement_script::Height() {
     highlight("Height");
     SceneObject* tape = find("Tape1");
     SceneObject* rest = find("Tape1_ref");
-    if (tape && rest) tween(tape, TweenKind::Position, rest->position(), 0.8, "InOutBack");
+    if (tape && rest) tweenTo(tape, TweenKind::Position, rest->position(), 0.8, "InOutBack");
     play("Tool_Entry");
 }
 
@@ -321,7 +311,7 @@ Routine Measurement_script::reportRoutine() {
     for (const char* effect : {"p2", "p3"}) health::playEffect(find(effect));
     play("Finsish_particle");
     co_await wait(0.4);
-    tween(find("Next_btn"), TweenKind::Scale, {1, 1, 1}, 0.3);
+    tweenTo(find("Next_btn"), TweenKind::Scale, {1, 1, 1}, 0.3);
     play("Btn_appear");
     // The report asked for the scale's hint again; with the report read it has done its job.
     stopHint(*this, "w_ind");

@@ -112,19 +112,12 @@ void Medical_script::lightTool(const std::string& tool) {
     lightOnly(o ? o->parent() : nullptr, o);
 }
 
-void Medical_script::tweenTo(SceneObject* o, bool world, Vec3 to, double seconds, const char* ease) {
-    if (!o) return;
-    TweenSpec t;
-    t.target = o->ref();
-    t.kind = world ? TweenKind::Position : TweenKind::LocalPosition;
-    t.to = to;
-    t.duration = seconds;
-    t.ease = ease ? easingByName(ease) : nullptr;
-    engine().tweens().add(std::move(t));
+void Medical_script::moveTo(SceneObject* o, bool world, Vec3 to, double seconds, const char* ease) {
+    velmora::tweenTo(o, world ? TweenKind::Position : TweenKind::LocalPosition, to, seconds, ease);
 }
 
 void Medical_script::bringNextButton() {
-    if (SceneObject* to = find("Finish_ref")) tweenTo(find("Next_btn"), true, to->position(), 0.4);
+    if (SceneObject* to = find("Finish_ref")) moveTo(find("Next_btn"), true, to->position(), 0.4);
     playSound(find("Btn_appear"));
 }
 
@@ -239,7 +232,7 @@ void Medical_script::Bruises_Medc() {
     stopHint(*this, "m_ind");
     lightTool("medc_obj");
     SceneObject* pad = find("med bruise");
-    if (pad) tweenTo(pad, false, {1.95f, -0.55f, pad->localPosition.z}, 0.3, nullptr);
+    if (pad) moveTo(pad, false, {1.95f, -0.55f, pad->localPosition.z}, 0.3, nullptr);
     playSound(pad);
 }
 
@@ -248,7 +241,7 @@ void Medical_script::woundsDone() {
     if (SceneObject* pad = find("med bruise")) {
         if (auto* drag = pad->get<Cure_drag>()) pad->removeComponent(drag);
         if (auto* collider = pad->get<BoxCollider>()) pad->removeComponent(collider);
-        tweenTo(pad, false, {9.13f, -1.481f, pad->localPosition.z}, 0.3, nullptr);
+        moveTo(pad, false, {9.13f, -1.481f, pad->localPosition.z}, 0.3, nullptr);
     }
     playSound(find("Tool_disapper"));
     offerButton(childOf(find("injcetion_obj"), 0));
@@ -266,7 +259,7 @@ Routine Medical_script::injectionStep() {
     SceneObject* tool = find("injcetion_obj");
     lightOnly(tool, childOf(tool, 0));
     SceneObject* syringe = find("Injection-1");
-    if (syringe) tweenTo(syringe, false, {4.18f, -2.1f, syringe->localPosition.z}, 0.3, nullptr);
+    if (syringe) moveTo(syringe, false, {4.18f, -2.1f, syringe->localPosition.z}, 0.3, nullptr);
     playSound(syringe);
     stopHint(*this, "inj_ind");
     co_await wait(0.4);
@@ -368,13 +361,13 @@ Routine Medical_script::reportAndLeave() {
 void Medical_script::close_wait() { startRoutine(slideIn()); }
 
 Routine Medical_script::slideIn() {
-    tweenTo(find("character"), true, {-0.552f, -0.97f, 0}, 0.8, "Linear");
+    moveTo(find("character"), true, {-0.552f, -0.97f, 0}, 0.8, "Linear");
     co_await wait(1);
-    if (SceneObject* to = find("Panel_ref")) tweenTo(find("Panel"), true, to->position(), 0.8, "InOutBack");
+    if (SceneObject* to = find("Panel_ref")) moveTo(find("Panel"), true, to->position(), 0.8, "InOutBack");
     co_await wait(0.9);
-    if (SceneObject* to = find("Barobject_ref")) tweenTo(find("Bar_obj"), true, to->position(), 0.8, "OutBounce");
+    if (SceneObject* to = find("Barobject_ref")) moveTo(find("Bar_obj"), true, to->position(), 0.8, "OutBounce");
     co_await wait(0.9);
-    if (SceneObject* to = find("Side_bar_ref")) tweenTo(find("Sidebar_btn"), true, to->position(), 0.8, "OutBounce");
+    if (SceneObject* to = find("Side_bar_ref")) moveTo(find("Sidebar_btn"), true, to->position(), 0.8, "OutBounce");
 }
 
 }  // namespace velmora

@@ -71,7 +71,7 @@ private:
     // Lights the tool that holds the pressed button (thermometer, heart rate, X-ray, pad).
     void lightTool(const std::string& tool);
     void bringNextButton();
-    void tweenTo(SceneObject* o, bool world, Vec3 to, double seconds, const char* ease = "OutBounce");
+    void moveTo(SceneObject* o, bool world, Vec3 to, double seconds, const char* ease = "OutBounce");
 
     // Presses that come while a step runs change nothing.
     bool xrayIn_ = false, scanStarted_ = false, padIn_ = false, injectionStarted_ = false,
