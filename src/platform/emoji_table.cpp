@@ -38,10 +38,10 @@ EmojiTable EmojiTable::load(const std::filesystem::path& file, Log& log) {
         return table;
     }
     for (const auto& [key, value] : entries.items()) {
-        if (value.is_string() && isStem(value.get<std::string>()))
+        if (value.is_string() && (isStem(value.get<std::string>()) || value.get<std::string>() == EmojiTable::kNoArt))
             table.stems_.emplace(key, value.get<std::string>());
         else
-            log.warn(file.string() + ": \"" + key + "\" is not mapped to an emoji file stem like \"1f451\"");
+            log.warn(file.string() + ": \"" + key + "\" is not mapped to an emoji file stem like \"1f451\" (or \"none\")");
     }
     return table;
 }

@@ -14,6 +14,10 @@ class Log;
 // segments, values are file stems of the emoji set ("1f451" for the crown).
 class EmojiTable {
 public:
+    // The stem of a layer that has no art of its own (a character's eyelids over an emoji
+    // portrait): it is drawn as nothing.
+    static constexpr const char* kNoArt = "none";
+
     // Reads a JSON object of key -> stem. A missing file gives an empty table; a damaged file or a
     // bad entry is logged and left out.
     static EmojiTable load(const std::filesystem::path& file, Log& log);

@@ -63,7 +63,8 @@ Resources::Resources(fs::path assetsDir, std::optional<fs::path> emojiDir, Fonts
     } else if (!emojiDir_) {
         log_.info("no emoji art folder given; sprites come from assets and placeholders");
     }
-    if (emojiDir_) emoji_ = EmojiTable::load(assetsDir_ / "emoji_map.json", log_);
+    // Read even without the set: its "none" entries need no art.
+    emoji_ = EmojiTable::load(assetsDir_ / "emoji_map.json", log_);
 }
 
 std::shared_ptr<Image> Resources::sprite(const std::string& resourcePath, int width, int height) {
@@ -82,6 +83,7 @@ std::shared_ptr<Image> Resources::sprite(const std::string& resourcePath, int wi
     switch (found.source) {
         case Source::Asset: image = found.original; break;
         case Source::Emoji: image = fitCentred(*found.original, width, height, std::move(name), log_); break;
+        case Source::Blank: image = makeImage(width, height, std::move(name)); break;
         case Source::Placeholder: image = drawPlaceholder(resourcePath, name, width, height, fonts_); break;
     }
     sprites_.emplace(std::move(key), image);
@@ -91,8 +93,8 @@ std::shared_ptr<Image> Resources::sprite(const std::string& resourcePath, int wi
 bool Resources::hasShippedOrEmoji(const std::string& resourcePath) const {
     if (!staysInside(resourcePath)) return false;
     if (assetFile(resourcePath)) return true;
-    const auto stem = emojiDir_ ? emoji_.stemFor(resourcePath) : std::nullopt;
-    return stem && emojiFile(*stem);
+    const auto stem = emoji_.stemFor(resourcePath);
+    return stem && (*stem == EmojiTable::kNoArt || (emojiDir_ && emojiFile(*stem)));
 }
 
 Resources::Source Resources::sourceOf(const std::string& resourcePath) { return art(resourcePath).source; }
@@ -109,8 +111,10 @@ const Resources::Art& Resources::art(const std::string& resourcePath) {
                 found = {Source::Asset, std::move(image)};
             }
         }
-        const auto stem = emojiDir_ && !found.original ? emoji_.stemFor(resourcePath) : std::nullopt;
-        if (stem) {
+        const auto stem = !found.original ? emoji_.stemFor(resourcePath) : std::nullopt;
+        if (stem && *stem == EmojiTable::kNoArt) {
+            found = {Source::Blank, nullptr};
+        } else if (stem && emojiDir_) {
             if (auto file = emojiFile(*stem)) {
                 if (auto image = loadImageFile(*file, log_)) found = {Source::Emoji, std::move(image)};
             } else {

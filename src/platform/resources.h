@@ -19,12 +19,13 @@ class Log;
 //   Asset       <assetsDir>/<path>.png or .webp: art we make ourselves, served at its own size;
 //   Emoji       the emoji set, through <assetsDir>/emoji_map.json, fitted centred (aspect kept)
 //               onto a transparent canvas of the asked size;
+//   Blank       a transparent picture, for the paths the table maps to "none";
 //   Placeholder a rounded pastel card of the asked size with the sprite name on it.
 // Every image is named by the path's last segment (the game compares item names with it).
 // Images are shared and cached per (path, size): treat them as read-only.
 class Resources {
 public:
-    enum class Source { Asset, Emoji, Placeholder };
+    enum class Source { Asset, Emoji, Blank, Placeholder };
 
     // Without an emoji folder (none given, or not there) sprites come from assets and placeholders.
     Resources(std::filesystem::path assetsDir, std::optional<std::filesystem::path> emojiDir, Fonts& fonts, Log& log);

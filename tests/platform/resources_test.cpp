@@ -114,6 +114,21 @@ TEST_F(ResourcesTest, WithoutTheEmojiSetSpritesComeFromAssetsAndPlaceholdersQuie
     EXPECT_TRUE(log_.failures().empty());
 }
 
+TEST_F(ResourcesTest, LayersMappedToNoneAreTransparentWithOrWithoutTheSet) {
+    writeTable(R"({"eyelids/Aurora": "none"})");
+    for (const std::optional<fs::path>& emojiDir : {std::optional<fs::path>(), std::optional(emoji())}) {
+        Resources resources = make(emojiDir);
+        EXPECT_EQ(resources.sourceOf("Velmora/Medical_character/eyelids/Aurora"), Source::Blank);
+        EXPECT_TRUE(resources.hasShippedOrEmoji("Velmora/Medical_character/eyelids/Aurora"));
+        auto lids = resources.sprite("Velmora/Medical_character/eyelids/Aurora", 40, 20);
+        ASSERT_TRUE(lids);
+        EXPECT_EQ(lids->name, "Aurora");
+        EXPECT_EQ(lids->width(), 40);
+        for (int y = 0; y < lids->height(); ++y)
+            for (int x = 0; x < lids->width(); ++x) ASSERT_EQ(lids->row(y)[x] >> 24, 0u) << x << "," << y;
+    }
+}
+
 // Each fault gets one warning naming it, however often and at whatever size the sprite is asked for.
 TEST_F(ResourcesTest, BadSourcesWarnOnceAndFallBackToAPlaceholder) {
     writeTable(R"({"Ring": "1f48d"})");
