@@ -42,7 +42,7 @@ void buildBusyScene(Harness& h) {
         r->sprite = sprite;
         r->order = i % 7;
         if (i < 200) {
-            TweenSpec t;
+            TweenSettings t;
             t.target = o->ref();
             t.kind = i % 2 ? TweenKind::Scale : TweenKind::LocalRotation;
             t.to = i % 2 ? Vec3{1.3f, 1.3f, 1} : Vec3{180, 0, 0};

@@ -178,14 +178,14 @@ std::string readKeyframes(const json& list, std::vector<AnimationTrack>& tracks,
     return {};
 }
 
-struct EventSpec {
+struct EventMark {
     std::int64_t timeUs;
     std::size_t index;  // in the file, for messages
     json binding;
 };
 
 // Events: {"time": seconds} or {"frame": index}, with a binding ("call", "target", "object", "text").
-std::string readEventTimes(const json& list, const AnimationState& s, std::vector<EventSpec>& out) {
+std::string readEventTimes(const json& list, const AnimationState& s, std::vector<EventMark>& out) {
     if (!list.is_array()) return "expected a list of events";
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string at = "event " + std::to_string(i) + ": ";
@@ -228,10 +228,10 @@ std::string readState(Animator& animator, const std::string& name, const json& j
          }},
     });
     if (!fault.empty()) return fault;
-    std::vector<EventSpec> specs;
+    std::vector<EventMark> marks;
     if (events)
-        if (auto f = readEventTimes(*events, s, specs); !f.empty()) return "events: " + f;
-    for (auto& spec : specs) s.events.push_back({spec.timeUs, {}, {}});
+        if (auto f = readEventTimes(*events, s, marks); !f.empty()) return "events: " + f;
+    for (auto& mark : marks) s.events.push_back({mark.timeUs, {}, {}});
     if (lengthUs > 0) {
         s.lengthUs = lengthUs;
         for (auto& e : s.events)
@@ -251,14 +251,14 @@ std::string readState(Animator& animator, const std::string& name, const json& j
     }
     // The events are in time order now, as the player keeps them.
     Animator* a = &animator;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < marks.size(); ++i) {
         auto bind = [a, name, i](std::function<void()> call, std::string handler) {
             AnimationEvent& e = a->findState(name)->events[i];
             e.call = std::move(call);
             e.name = std::move(handler);
         };
-        if (auto f = readBinding(specs[i].binding, animator.object(), ctx, bind); !f.empty())
-            return "events: event " + std::to_string(specs[i].index) + ": " + f;
+        if (auto f = readBinding(marks[i].binding, animator.object(), ctx, bind); !f.empty())
+            return "events: event " + std::to_string(marks[i].index) + ": " + f;
     }
     return {};
 }

@@ -260,12 +260,12 @@ private:
                 if (!info->fields.count(field)) throw Fault{o.path(), cls + " has no field \"" + field + "\""};
             // Fields may name objects further down the file: they are read once the tree exists.
             SceneObject* at = &o;
-            json spec = b;
-            behaviourJobs_.push_back([this, at, info, spec] {
+            json entry = b;
+            behaviourJobs_.push_back([this, at, info, entry] {
                 auto made = info->create();
                 Behaviour* raw = made.get();
-                if (spec.contains("enabled")) raw->enabled = spec["enabled"].get<bool>();
-                const json values = spec.value("fields", json::object());
+                if (entry.contains("enabled")) raw->enabled = entry["enabled"].get<bool>();
+                const json values = entry.value("fields", json::object());
                 for (auto& [field, value] : values.items())
                     if (auto err = info->fields.at(field)(*raw, value, *this); !err.empty())
                         throw Fault{at->path(), info->name + "." + field + ": " + err};
@@ -281,7 +281,7 @@ private:
             if (auto err = checkKeys(t, {"id", "kind", "to", "from", "duration", "delay", "ease", "loop", "autoplay"});
                 !err.empty())
                 throw Fault{o.path(), "tween: " + err};
-            TweenSpec s;
+            TweenSettings s;
             s.target = o.ref();
             bool ok = false;
             s.kind = tweenKind(t.value("kind", ""), ok);
@@ -327,7 +327,7 @@ private:
     std::vector<std::function<void()>> behaviourJobs_;
     std::vector<std::pair<std::string, std::function<std::string()>>> deferred_;
     std::vector<std::pair<Behaviour*, std::string>> created_;
-    std::vector<TweenSpec> tweens_;
+    std::vector<TweenSettings> tweens_;
 };
 
 }  // namespace

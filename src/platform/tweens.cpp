@@ -10,21 +10,21 @@ namespace velmora {
 
 std::uint64_t tweenTo(SceneObject* target, TweenKind kind, Vec3 to, double seconds, const char* ease, double delay) {
     if (!target) return 0;
-    TweenSpec spec;
-    spec.target = target->ref();
-    spec.kind = kind;
-    spec.to = to;
-    spec.duration = seconds;
-    spec.delay = delay;
-    if (ease) spec.ease = easingByName(ease);
-    return target->engine().tweens().add(std::move(spec));
+    TweenSettings settings;
+    settings.target = target->ref();
+    settings.kind = kind;
+    settings.to = to;
+    settings.duration = seconds;
+    settings.delay = delay;
+    if (ease) settings.ease = easingByName(ease);
+    return target->engine().tweens().add(std::move(settings));
 }
 
-std::uint64_t Tweens::add(TweenSpec spec) {
-    if (!spec.ease) spec.ease = easingByName(kDefaultEasing);
+std::uint64_t Tweens::add(TweenSettings settings) {
+    if (!settings.ease) settings.ease = easingByName(kDefaultEasing);
     Running r;
     r.handle = next_;
-    r.spec = std::move(spec);
+    r.settings = std::move(settings);
     r.addedFrame = time_.frame();
     tweens_.push_back(std::move(r));
     return next_++;
@@ -32,37 +32,37 @@ std::uint64_t Tweens::add(TweenSpec spec) {
 
 void Tweens::play(const std::string& id) {
     for (auto& t : tweens_)
-        if (t.spec.id == id) t.spec.paused = false;
+        if (t.settings.id == id) t.settings.paused = false;
 }
 
 void Tweens::pause(const std::string& id) {
     for (auto& t : tweens_)
-        if (t.spec.id == id) t.spec.paused = true;
+        if (t.settings.id == id) t.settings.paused = true;
 }
 
 void Tweens::restart(const std::string& id) {
     for (auto& t : tweens_) {
-        if (t.spec.id != id) continue;
-        if (auto o = t.spec.target.lock(); o && t.start) write(*o, t.spec.kind, *t.start);
+        if (t.settings.id != id) continue;
+        if (auto o = t.settings.target.lock(); o && t.start) write(*o, t.settings.kind, *t.start);
         t.elapsedUs = 0;
         t.start.reset();
-        t.spec.paused = false;
+        t.settings.paused = false;
     }
 }
 
 void Tweens::kill(const std::string& id) {
     for (auto& t : tweens_)
-        if (t.spec.id == id) t.dead = true;
+        if (t.settings.id == id) t.dead = true;
 }
 
 void Tweens::killTarget(const SceneObject* target) {
     for (auto& t : tweens_)
-        if (t.spec.target.lock().get() == target) t.dead = true;
+        if (t.settings.target.lock().get() == target) t.dead = true;
 }
 
 void Tweens::killTargetsUnder(const SceneObject* root) {
     for (auto& t : tweens_) {
-        auto o = t.spec.target.lock();
+        auto o = t.settings.target.lock();
         if (!o || o->isDescendantOf(root)) t.dead = true;
     }
     std::erase_if(tweens_, [](const Running& t) { return t.dead; });
@@ -70,11 +70,11 @@ void Tweens::killTargetsUnder(const SceneObject* root) {
 
 bool Tweens::isPlaying(const std::string& id) const {
     return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const Running& t) { return t.spec.id == id && !t.dead && !t.spec.paused; });
+                       [&](const Running& t) { return t.settings.id == id && !t.dead && !t.settings.paused; });
 }
 
 bool Tweens::exists(const std::string& id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Running& t) { return t.spec.id == id && !t.dead; });
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Running& t) { return t.settings.id == id && !t.dead; });
 }
 
 void Tweens::step() {
@@ -82,35 +82,35 @@ void Tweens::step() {
     for (std::size_t i = 0; i < count; ++i) {
         auto* t = &tweens_[i];
         if (t->dead) continue;
-        auto target = t->spec.target.lock();
+        auto target = t->settings.target.lock();
         if (!target || target->destroyed()) {
             t->dead = true;  // paused ones too: nothing is left to play
             continue;
         }
-        if (t->spec.paused || t->addedFrame == time_.frame()) continue;
+        if (t->settings.paused || t->addedFrame == time_.frame()) continue;
         t->elapsedUs += time_.deltaUs();
-        const std::int64_t delayUs = Time::toUs(t->spec.delay);
+        const std::int64_t delayUs = Time::toUs(t->settings.delay);
         if (t->elapsedUs < delayUs) continue;
-        if (!t->start) t->start = t->spec.from.value_or(read(*target, t->spec.kind));
-        const std::int64_t durUs = std::max<std::int64_t>(Time::toUs(t->spec.duration), 0);
+        if (!t->start) t->start = t->settings.from.value_or(read(*target, t->settings.kind));
+        const std::int64_t durUs = std::max<std::int64_t>(Time::toUs(t->settings.duration), 0);
         const std::int64_t runUs = t->elapsedUs - delayUs;
         float p;
         bool finished = false;
         if (durUs == 0) {
             p = 1;
-            finished = !t->spec.yoyo;
-        } else if (t->spec.yoyo) {
+            finished = !t->settings.yoyo;
+        } else if (t->settings.yoyo) {
             const std::int64_t cycle = runUs % (2 * durUs);
             p = static_cast<float>(cycle <= durUs ? cycle : 2 * durUs - cycle) / static_cast<float>(durUs);
         } else {
             finished = runUs >= durUs;
             p = finished ? 1.f : static_cast<float>(runUs) / static_cast<float>(durUs);
         }
-        float e = finished ? 1.f : t->spec.ease(p);
-        write(*target, t->spec.kind, lerp(*t->start, t->spec.to, e));
+        float e = finished ? 1.f : t->settings.ease(p);
+        write(*target, t->settings.kind, lerp(*t->start, t->settings.to, e));
         if (finished) {
             t->dead = true;
-            auto done = std::move(t->spec.onComplete);
+            auto done = std::move(t->settings.onComplete);
             if (done) done();  // may add tweens: `t` is not used after this
         }
     }

@@ -15,7 +15,7 @@ class Time;
 
 enum class TweenKind { Position, LocalPosition, Scale, Rotation, LocalRotation, Alpha, Fill };
 
-struct TweenSpec {
+struct TweenSettings {
     ObjectRef target;
     TweenKind kind = TweenKind::LocalPosition;
     Vec3 to;                     // Alpha, Fill and rotations use x
@@ -39,7 +39,7 @@ std::uint64_t tweenTo(SceneObject* target, TweenKind kind, Vec3 to, double secon
 class Tweens {
 public:
     explicit Tweens(const Time& time) : time_(time) {}
-    std::uint64_t add(TweenSpec spec);
+    std::uint64_t add(TweenSettings settings);
     void play(const std::string& id);     // starts or resumes every tween with this id
     void pause(const std::string& id);
     void restart(const std::string& id);  // back to its start value, then playing
@@ -58,7 +58,7 @@ public:
 private:
     struct Running {
         std::uint64_t handle = 0;
-        TweenSpec spec;
+        TweenSettings settings;
         std::uint64_t addedFrame = 0;
         std::int64_t elapsedUs = 0;   // including the delay
         std::optional<Vec3> start;    // captured when the delay has passed

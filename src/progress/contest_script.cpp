@@ -30,7 +30,7 @@ Routine Contest_script::showResult() {
     }
     co_await wait(1);
     if (auto* s = card->get<Sound>()) s->play();
-    TweenSpec in;
+    TweenSettings in;
     in.target = card->ref();
     in.kind = TweenKind::LocalPosition;
     in.to = {223.255f, -688.8f, card->localPosition.z};

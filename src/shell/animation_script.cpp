@@ -33,7 +33,7 @@ void Animation_script::slide(SceneObject& container, const std::vector<Slide>& m
             engine().log().warn("Animation_script: \"" + container.name + "\" has no child " + std::to_string(m.child));
             continue;
         }
-        TweenSpec t;
+        TweenSettings t;
         t.target = panel->ref();
         t.kind = TweenKind::LocalPosition;
         t.to = m.to;

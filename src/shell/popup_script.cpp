@@ -36,7 +36,7 @@ Routine popup_script::showCard(int card, int opens) {
             image->sprite = Text[card];
             image->setNativeSize();
         }
-    TweenSpec pop;
+    TweenSettings pop;
     pop.target = box;
     pop.kind = TweenKind::Scale;
     pop.to = {1, 1, 0};

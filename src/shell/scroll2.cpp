@@ -47,7 +47,7 @@ void Scroll2::onRelease(const PointerEvent& ev) {
 void Scroll2::slidePanel(Vec3 to) {
     SceneObject* panel = find("scrol");
     if (!panel) return;
-    TweenSpec t;
+    TweenSettings t;
     t.target = panel->ref();
     t.kind = TweenKind::LocalPosition;
     t.to = to;

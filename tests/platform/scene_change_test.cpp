@@ -74,7 +74,7 @@ TEST_F(SceneChangeTest, TheOldScenesRoutinesAndTweensRunNothingMore) {
     const auto changeFrame = ch.atFrame = engine().frameCount() + 3;
     Changer* kept = engine().create("Kept", engine().persistentRoot())->add<Changer>();
     kept->ticks = &keptTicks;
-    TweenSpec slide;
+    TweenSettings slide;
     slide.target = engine().find("Home_marker")->ref();
     slide.to = {100, 0, 0};
     slide.duration = 1;

@@ -20,8 +20,8 @@ protected:
         }
         return *target_;
     }
-    TweenSpec spec(TweenKind kind, Vec3 to, double duration = 0.5) {
-        TweenSpec s;
+    TweenSettings settings(TweenKind kind, Vec3 to, double duration = 0.5) {
+        TweenSettings s;
         s.target = target().ref();
         s.kind = kind;
         s.to = to;
@@ -41,7 +41,7 @@ TEST_F(TweensTest, EveryKindEndsExactlyOnItsValue) {
         {TweenKind::Fill, {0.5f, 0, 0}},
     };
     for (auto& c : cases) {
-        engine().tweens().add(spec(c.kind, c.to));
+        engine().tweens().add(settings(c.kind, c.to));
         engine().runFrames(29);
         EXPECT_NE(Tweens::read(target(), c.kind), c.to) << static_cast<int>(c.kind) << " ended early";
         engine().frame();
@@ -55,7 +55,7 @@ TEST_F(TweensTest, EveryKindEndsExactlyOnItsValue) {
 }
 
 TEST_F(TweensTest, DefaultCurveIsOutQuadAndDelayHoldsTheStart) {
-    auto s = spec(TweenKind::LocalPosition, {1, 0, 0}, 1.0);
+    auto s = settings(TweenKind::LocalPosition, {1, 0, 0}, 1.0);
     s.delay = 0.5;
     engine().tweens().add(s);
     engine().runFrames(29);
@@ -66,7 +66,7 @@ TEST_F(TweensTest, DefaultCurveIsOutQuadAndDelayHoldsTheStart) {
 
 TEST_F(TweensTest, IdsPlayPauseRestartAndKill) {
     auto& tw = engine().tweens();
-    auto s = spec(TweenKind::LocalPosition, {1, 0, 0}, 1.0);
+    auto s = settings(TweenKind::LocalPosition, {1, 0, 0}, 1.0);
     s.ease = easingByName("Linear");
     s.id = "slide";
     s.paused = true;
@@ -94,7 +94,7 @@ TEST_F(TweensTest, IdsPlayPauseRestartAndKill) {
 }
 
 TEST_F(TweensTest, YoyoGoesBackAndForthAndNeverCompletes) {
-    auto s = spec(TweenKind::LocalRotation, {90, 0, 0}, 0.5);
+    auto s = settings(TweenKind::LocalRotation, {90, 0, 0}, 0.5);
     s.ease = easingByName("Linear");
     s.yoyo = true;
     bool completed = false;
@@ -112,7 +112,7 @@ TEST_F(TweensTest, YoyoGoesBackAndForthAndNeverCompletes) {
 
 TEST_F(TweensTest, ATweenEndsQuietlyWhenItsTargetGoes) {
     auto& tw = engine().tweens();
-    auto s = spec(TweenKind::Fill, {0, 0, 0});
+    auto s = settings(TweenKind::Fill, {0, 0, 0});
     s.id = "drain";
     bool completed = false;
     s.onComplete = [&] { completed = true; };
@@ -134,8 +134,8 @@ TEST_F(TweensTest, ATweenEndsQuietlyWhenItsTargetGoes) {
 
 TEST_F(TweensTest, ATweenAddedDuringAFrameBeginsOnTheNext) {
     auto& tw = engine().tweens();
-    auto first = spec(TweenKind::LocalPosition, {1, 0, 0}, 1.0 / 60);
-    first.onComplete = [&] { tw.add(spec(TweenKind::Scale, {3, 3, 1}, 1.0 / 60)); };
+    auto first = settings(TweenKind::LocalPosition, {1, 0, 0}, 1.0 / 60);
+    first.onComplete = [&] { tw.add(settings(TweenKind::Scale, {3, 3, 1}, 1.0 / 60)); };
     tw.add(first);
     engine().frame();
     EXPECT_EQ(target().localPosition.x, 1);

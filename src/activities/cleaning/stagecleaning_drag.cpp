@@ -44,15 +44,15 @@ bool under(const SceneObject& spot, const SceneObject& tool) {
 void pulse(Engine& engine, SceneObject& spot, double delay) {
     const std::string id = "hall_pulse_" + std::to_string(spot.id());
     if (engine.tweens().exists(id)) return;
-    TweenSpec spec;
-    spec.target = spot.ref();
-    spec.kind = TweenKind::Scale;
-    spec.to = {hall::kPulseScale, hall::kPulseScale, spot.localScale.z};
-    spec.duration = hall::kPulseSeconds;
-    spec.delay = delay;
-    spec.yoyo = true;
-    spec.id = id;
-    engine.tweens().add(std::move(spec));
+    TweenSettings settings;
+    settings.target = spot.ref();
+    settings.kind = TweenKind::Scale;
+    settings.to = {hall::kPulseScale, hall::kPulseScale, spot.localScale.z};
+    settings.duration = hall::kPulseSeconds;
+    settings.delay = delay;
+    settings.yoyo = true;
+    settings.id = id;
+    engine.tweens().add(std::move(settings));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void Cure_drag::pulseWounds() {
         if (!tweens.exists(w.pulseId)) {
             SceneObject* wound = find(w.name);
             if (!wound) continue;
-            TweenSpec t;
+            TweenSettings t;
             t.target = wound->ref();
             t.kind = TweenKind::Scale;
             t.to = w.pulseScale;

@@ -192,7 +192,7 @@ Routine Medical_script::heartRateTest() {
 void Medical_script::Xray_Machine() {
     lightTool("Xray_obj");
     if (SceneObject* xray = find("Xray")) {
-        TweenSpec t;
+        TweenSettings t;
         t.target = xray->ref();
         t.to = {-2.82f, -1.62f, xray->localPosition.z};
         t.duration = 0.5;

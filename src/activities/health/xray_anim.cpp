@@ -24,7 +24,7 @@ void Xray_anim::complete() {
 Routine Xray_anim::leave() {
     co_await wait(0.5);
     playEffect(find("spark"));
-    TweenSpec t;
+    TweenSettings t;
     t.target = object().ref();
     t.to = {-11.68f, -1.694335f, object().localPosition.z};
     t.duration = 0.5;

@@ -61,7 +61,7 @@ void BowlMixingAnimation::CompleteAnimation(const std::string& outObj, const std
     SceneObject* out = find(outObj);
     if (out) {
         if (auto* drag = out->get<Drag>()) out->removeComponent(drag);
-        TweenSpec away;
+        TweenSettings away;
         away.target = out->ref();
         away.kind = TweenKind::Position;
         away.to = {20, out->position().y, 0};  // off the right of the screen
@@ -70,7 +70,7 @@ void BowlMixingAnimation::CompleteAnimation(const std::string& outObj, const std
         engine().tweens().add(std::move(away));
     }
     if (SceneObject* in = find(inObj)) {
-        TweenSpec arrive;
+        TweenSettings arrive;
         arrive.target = in->ref();
         arrive.kind = TweenKind::LocalPosition;
         arrive.to = {inObjPosX, inObjPosY, 0};

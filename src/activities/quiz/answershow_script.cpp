@@ -29,7 +29,7 @@ void Answershow_script::update() {
     if (counter < kQuestions || helper) return;
     helper = true;
     if (auto board = Mainpanel.lock()) {
-        TweenSpec shrink;
+        TweenSettings shrink;
         shrink.target = board;
         shrink.kind = TweenKind::Scale;
         shrink.to = {0, 0, board->localScale.z};
@@ -122,7 +122,7 @@ void Answershow_script::playEffect(const std::string& effectObject) const {
 void Answershow_script::moveTo(ObjectRef what, const std::string& restName, double seconds, const char* ease) const {
     SceneObject* rest = find(restName);
     if (!rest || what.expired()) return;
-    TweenSpec move;
+    TweenSettings move;
     move.target = std::move(what);
     move.kind = TweenKind::Position;
     move.to = rest->position();

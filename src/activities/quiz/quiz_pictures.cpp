@@ -31,7 +31,7 @@ void ScoreCards::reveal() const {
         auto card = ref.lock();
         SceneObject* value = card ? card->child(1) : nullptr;
         if (!value) continue;
-        TweenSpec grow;
+        TweenSettings grow;
         grow.target = value->ref();
         grow.kind = TweenKind::Scale;
         grow.to = {1, 1, 1};
