@@ -267,14 +267,7 @@ Routine Medical_script::injectionStep() {
         if (auto* blink = syringe->get<BlinkAnimation1>()) blink->enabled = true;
     playSound(find("inj_sound"));
     co_await wait(0.6);
-    show(Timer.lock().get());
-    playSound(find("clock_appear"));
-    co_await wait(0.2);
-    playState(childOf(find("Clock"), 0), "clock");
-    playSound(Timer.lock().get());
-    co_await wait(7.5);
-    show(Timer.lock().get(), false);
-    stopSound(Timer.lock().get());
+    co_await runClock(7.5);
     stopSound(find("inj_sound"));
     show(find("Injection-1"), false);
     playSound(find("Tool_disapper"));
@@ -284,6 +277,18 @@ Routine Medical_script::injectionStep() {
     greyButton(childOf(find("injcetion_obj"), 0));
     startHint(*this, "ice_ind");
     Minject_helper = true;
+}
+
+// The clock of a treatment: it comes in, ticks for `seconds`, then goes.
+Routine Medical_script::runClock(double seconds) {
+    show(Timer.lock().get());
+    playSound(find("clock_appear"));
+    co_await wait(0.2);
+    playState(childOf(find("Clock"), 0), "clock");
+    playSound(Timer.lock().get());
+    co_await wait(seconds);
+    show(Timer.lock().get(), false);
+    stopSound(Timer.lock().get());
 }
 
 void Medical_script::Icepack_fun() {
@@ -298,14 +303,7 @@ Routine Medical_script::icepackStep() {
     show(find("icepack"));
     stopHint(*this, "ice_ind");
     co_await wait(0.6);
-    show(Timer.lock().get());
-    playSound(find("clock_appear"));
-    co_await wait(0.2);
-    playState(childOf(find("Clock"), 0), "clock");
-    playSound(Timer.lock().get());
-    co_await wait(7.5);
-    show(Timer.lock().get(), false);
-    stopSound(Timer.lock().get());
+    co_await runClock(7.5);
     SceneObject* pack = find("icepack");
     show(childOf(pack, 0), false);
     show(pack, false);

@@ -63,6 +63,7 @@ private:
     Routine scan();
     Routine injectionStep();
     Routine icepackStep();
+    Routine runClock(double seconds);
     Routine reportAndLeave();
     Routine slideIn();
     void checkupDone();

@@ -66,11 +66,16 @@ Routine KitchenScene_script::toCounter() {
     show(find("Hand2"));
 }
 
-void KitchenScene_script::Banana_drag() {
+// A plate dropped on the juicer tips over it; its fruit follows.
+void KitchenScene_script::tipPlate(const std::string& plateName) {
     playSoundObject(engine(), &object(), "fruit_sound");
-    SceneObject* plate = find("Banana_plate");
+    SceneObject* plate = find(plateName);
     moveLocal(plate, kPlateOverJuicer, 0.3);
     rotateLocal(plate, kPlateTilt, 0.3);
+}
+
+void KitchenScene_script::Banana_drag() {
+    tipPlate("Banana_plate");
     startRoutine(bananaIntoJuicer());
 }
 
@@ -102,10 +107,7 @@ Routine KitchenScene_script::bananaIntoJuicer() {
 }
 
 void KitchenScene_script::Stawbery_drag() {
-    playSoundObject(engine(), &object(), "fruit_sound");
-    SceneObject* plate = find("Stawbery_Plate");
-    moveLocal(plate, kPlateOverJuicer, 0.3);
-    rotateLocal(plate, kPlateTilt, 0.3);
+    tipPlate("Stawbery_Plate");
     startRoutine(strawberryIntoJuicer());
 }
 

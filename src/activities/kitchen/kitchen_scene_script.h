@@ -72,6 +72,7 @@ private:
     Routine strawberryCut();
     Routine toCounter();
     Routine bananaIntoJuicer();
+    void tipPlate(const std::string& plateName);
     Routine strawberryIntoJuicer();
     Routine bowlIntoJuicer(const char* bowl, const char* layer, const char* particle);
     Routine afterCurd();
