@@ -30,13 +30,7 @@ Routine Contest_script::showResult() {
     }
     co_await wait(1);
     if (auto* s = card->get<Sound>()) s->play();
-    TweenSettings in;
-    in.target = card->ref();
-    in.kind = TweenKind::LocalPosition;
-    in.to = {223.255f, -688.8f, card->localPosition.z};
-    in.duration = 0.5;
-    in.ease = easingByName("OutBounce");
-    engine().tweens().add(std::move(in));
+    tweenTo(card, TweenKind::LocalPosition, {223.255f, -688.8f, card->localPosition.z}, 0.5, "OutBounce");
     co_await wait(1);
     if (SceneObject* fx = find("Finsish_particle"))
         if (auto* p = fx->get<ParticleEffect>()) p->play();

@@ -33,13 +33,7 @@ void Animation_script::slide(SceneObject& container, const std::vector<Slide>& m
             engine().log().warn("Animation_script: \"" + container.name + "\" has no child " + std::to_string(m.child));
             continue;
         }
-        TweenSettings t;
-        t.target = panel->ref();
-        t.kind = TweenKind::LocalPosition;
-        t.to = m.to;
-        t.duration = seconds;
-        t.ease = easingByName("Linear");
-        engine().tweens().add(std::move(t));
+        tweenTo(panel, TweenKind::LocalPosition, m.to, seconds, "Linear");
     }
 }
 

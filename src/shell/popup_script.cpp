@@ -36,13 +36,7 @@ Routine popup_script::showCard(int card, int opens) {
             image->sprite = Text[card];
             image->setNativeSize();
         }
-    TweenSettings pop;
-    pop.target = box;
-    pop.kind = TweenKind::Scale;
-    pop.to = {1, 1, 0};
-    pop.duration = 0.5;
-    pop.ease = easingByName("OutBounce");
-    engine().tweens().add(std::move(pop));
+    tweenTo(box.get(), TweenKind::Scale, {1, 1, 0}, 0.5, "OutBounce");
     if (auto* s = box->get<Sound>()) s->play();
     co_await wait(3);
     engine().loadScene(opens, true);

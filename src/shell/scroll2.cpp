@@ -45,15 +45,7 @@ void Scroll2::onRelease(const PointerEvent& ev) {
 }
 
 void Scroll2::slidePanel(Vec3 to) {
-    SceneObject* panel = find("scrol");
-    if (!panel) return;
-    TweenSettings t;
-    t.target = panel->ref();
-    t.kind = TweenKind::LocalPosition;
-    t.to = to;
-    t.duration = 0.7;
-    t.ease = easingByName("Linear");
-    engine().tweens().add(std::move(t));
+    tweenTo(find("scrol"), TweenKind::LocalPosition, to, 0.7, "Linear");
 }
 
 }  // namespace velmora

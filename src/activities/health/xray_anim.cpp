@@ -24,11 +24,7 @@ void Xray_anim::complete() {
 Routine Xray_anim::leave() {
     co_await wait(0.5);
     playEffect(find("spark"));
-    TweenSettings t;
-    t.target = object().ref();
-    t.to = {-11.68f, -1.694335f, object().localPosition.z};
-    t.duration = 0.5;
-    engine().tweens().add(std::move(t));
+    tweenTo(&object(), TweenKind::LocalPosition, {-11.68f, -1.694335f, object().localPosition.z}, 0.5);
     for (Medical_script* medical : engine().all<Medical_script>()) medical->Xray_helper = true;
 }
 

@@ -61,23 +61,10 @@ void BowlMixingAnimation::CompleteAnimation(const std::string& outObj, const std
     SceneObject* out = find(outObj);
     if (out) {
         if (auto* drag = out->get<Drag>()) out->removeComponent(drag);
-        TweenSettings away;
-        away.target = out->ref();
-        away.kind = TweenKind::Position;
-        away.to = {20, out->position().y, 0};  // off the right of the screen
-        away.duration = moveDuration;
-        away.delay = 2;
-        engine().tweens().add(std::move(away));
+        // Off the right of the screen.
+        tweenTo(out, TweenKind::Position, {20, out->position().y, 0}, moveDuration, nullptr, 2);
     }
-    if (SceneObject* in = find(inObj)) {
-        TweenSettings arrive;
-        arrive.target = in->ref();
-        arrive.kind = TweenKind::LocalPosition;
-        arrive.to = {inObjPosX, inObjPosY, 0};
-        arrive.duration = moveDuration;
-        arrive.delay = 2.5;
-        engine().tweens().add(std::move(arrive));
-    }
+    tweenTo(find(inObj), TweenKind::LocalPosition, {inObjPosX, inObjPosY, 0}, moveDuration, nullptr, 2.5);
 }
 
 }  // namespace velmora

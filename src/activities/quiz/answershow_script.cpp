@@ -28,14 +28,7 @@ void Answershow_script::update() {
     // ">=": however the count got there, the round ends once, and never runs on past its end.
     if (counter < kQuestions || helper) return;
     helper = true;
-    if (auto board = Mainpanel.lock()) {
-        TweenSettings shrink;
-        shrink.target = board;
-        shrink.kind = TweenKind::Scale;
-        shrink.to = {0, 0, board->localScale.z};
-        shrink.duration = 0.1;
-        engine().tweens().add(std::move(shrink));
-    }
+    if (auto board = Mainpanel.lock()) tweenTo(board.get(), TweenKind::Scale, {0, 0, board->localScale.z}, 0.1);
     startRoutine(showResult());
 }
 
@@ -120,15 +113,7 @@ void Answershow_script::playEffect(const std::string& effectObject) const {
 }
 
 void Answershow_script::moveTo(ObjectRef what, const std::string& restName, double seconds, const char* ease) const {
-    SceneObject* rest = find(restName);
-    if (!rest || what.expired()) return;
-    TweenSettings move;
-    move.target = std::move(what);
-    move.kind = TweenKind::Position;
-    move.to = rest->position();
-    move.duration = seconds;
-    if (ease) move.ease = easingByName(ease);
-    engine().tweens().add(std::move(move));
+    if (SceneObject* rest = find(restName)) tweenTo(what.lock().get(), TweenKind::Position, rest->position(), seconds, ease);
 }
 
 }  // namespace velmora

@@ -31,13 +31,7 @@ void ScoreCards::reveal() const {
         auto card = ref.lock();
         SceneObject* value = card ? card->child(1) : nullptr;
         if (!value) continue;
-        TweenSettings grow;
-        grow.target = value->ref();
-        grow.kind = TweenKind::Scale;
-        grow.to = {1, 1, 1};
-        grow.duration = 0.8;
-        grow.ease = easingByName("OutQuad");
-        value->engine().tweens().add(std::move(grow));
+        tweenTo(value, TweenKind::Scale, {1, 1, 1}, 0.8, "OutQuad");
     }
 }
 
