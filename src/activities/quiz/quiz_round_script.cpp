@@ -1,7 +1,6 @@
 #include "activities/quiz/quiz_round_script.h"
 
 #include "activities/quiz/answershow_script.h"
-#include "activities/quiz/quiz_pictures.h"
 #include "platform/components.h"
 #include "platform/engine.h"
 
@@ -17,18 +16,6 @@ Answershow_script* sceneShow(Engine& engine) {
 }
 
 }  // namespace
-
-void QuizRound_script::awake() {
-    // A scene file cannot switch an image off, so the hidden pictures are hidden here: the mark
-    // until the option is picked, and, for a question still to come (switched off in the scene),
-    // its card and options until the question comes in one picture at a time.
-    showImage(object().child(0), false);
-    auto question = previous_ques.lock();
-    if (question && !question->activeSelf()) {
-        showImage(question.get(), false);
-        showImage(&object(), false);
-    }
-}
 
 std::string QuizRound_script::checkSetup() const {
     if (!previous_ques.lock()) return "QuizRound_script.previous_ques names no question";

@@ -46,7 +46,6 @@ public:
     // Whether the option still takes an answer: an accepted answer switches its question's buttons off.
     bool open() const;
 
-    void awake() override;
     std::string checkSetup() const override;
 
 private:
