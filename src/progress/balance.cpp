@@ -4,7 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
-#include "progress/ui_text.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
@@ -23,12 +23,12 @@ int addToBalance(PrefsStore& prefs, Currency currency, int amount) {
     return balance;
 }
 
-bool writeBar(SceneObject* bar, int value) { return bar && writeText(bar->child(0), std::to_string(value)); }
+bool writeBar(SceneObject* bar, int value) { return bar && ops::writeText(bar->child(0), std::to_string(value)); }
 
 bool writeBarFromStore(Engine& engine, const SceneObject* from, const std::string& bar, Currency currency) {
     return writeBar(engine.find(bar, from), engine.prefs().getInt(balanceKey(currency)));
 }
 
-int readBar(const SceneObject* bar) { return bar ? readNumber(bar->child(0)) : 0; }
+int readBar(const SceneObject* bar) { return bar ? ops::readNumber(bar->child(0)) : 0; }
 
 }  // namespace velmora

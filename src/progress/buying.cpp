@@ -3,7 +3,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
-#include "progress/ui_text.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
@@ -20,7 +20,7 @@ void fadeAndHide(SceneObject* o) {
 
 bool buyItem(Engine& engine, const Purchase& purchase) {
     SceneObject* priceText = purchase.lock ? purchase.lock->child(0) : nullptr;
-    const int price = readNumber(priceText);
+    const int price = ops::readNumber(priceText);
     const int balance = readBar(purchase.bar);
     if (balance < price) {
         if (purchase.notEnough) purchase.notEnough();

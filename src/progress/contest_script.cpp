@@ -6,7 +6,7 @@
 #include "platform/sound.h"
 #include "progress/claim.h"
 #include "progress/sound_cue.h"
-#include "progress/ui_text.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
@@ -24,9 +24,9 @@ Routine Contest_script::showResult() {
     SceneObject* face = card->child(0);
     PrefsStore& prefs = engine().prefs();
     if (face) {
-        writeText(face->child(3), std::to_string(prefs.getInt("count")));
-        writeText(face->child(2), "10");
-        writeText(face->child(4), std::to_string(prefs.getInt("score")));
+        ops::writeText(face->child(3), std::to_string(prefs.getInt("count")));
+        ops::writeText(face->child(2), "10");
+        ops::writeText(face->child(4), std::to_string(prefs.getInt("score")));
     }
     co_await wait(1);
     if (auto* s = card->get<Sound>()) s->play();
@@ -41,8 +41,8 @@ Routine Contest_script::offer() {
     const Payment& pay = payments::quizResultCard;
     number1 = drawAmount(engine(), pay.rewards[0]);
     number2 = drawAmount(engine(), pay.rewards[1]);
-    writeText(Text1.lock().get(), std::to_string(number1));
-    writeText(Text2.lock().get(), std::to_string(number2));
+    ops::writeText(Text1.lock().get(), std::to_string(number1));
+    ops::writeText(Text2.lock().get(), std::to_string(number2));
     co_await wait(1);
     setActive(popup, true);
     playSoundObject(engine(), &object(), "Popup_sound");

@@ -4,8 +4,8 @@
 #include "progress/claim.h"
 #include "progress/handler_call.h"
 #include "progress/reward_card.h"
-#include "progress/ui_text.h"
 #include "shell/game_manager.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
@@ -20,7 +20,7 @@ Routine LoadScene_script::next() {
         co_return;
     }
     diamond = drawAmount(engine(), payments::makeup.rewards[0]);
-    writeText(Text.lock().get(), std::to_string(diamond));
+    ops::writeText(Text.lock().get(), std::to_string(diamond));
     if (auto card = Rewardpopup.lock()) {
         if (auto* shared = card->get<RewardCard>()) shared->showCurrency(payments::makeup.rewards[0].currency);
         card->setActive(true);

@@ -8,23 +8,10 @@
 #include "platform/sound.h"
 #include "shell/game_manager.h"
 #include "shell/music_rules.h"
+#include "shell/scene_ops.h"
 #include "shell/web_links.h"
 
 namespace velmora {
-
-namespace {
-
-void playSoundOf(SceneObject* o) {
-    if (auto* s = o ? o->get<Sound>() : nullptr) s->play();
-}
-
-
-// Slides an object to where its mark stands, in world space.
-void slideTo(SceneObject* o, SceneObject* mark) {
-    if (o && mark) tweenTo(o, TweenKind::Position, mark->position(), 0.8, "Linear");
-}
-
-}  // namespace
 
 void MainMenu_script::start() {
     applyMusicRule(*this, MusicRule::MainMenuWhenSound1);
@@ -43,17 +30,17 @@ Routine MainMenu_script::intro() {
         title->setActive(true);
         constexpr float kTitleScale = 1.2867f;
         tweenTo(title.get(), TweenKind::Scale, {kTitleScale, kTitleScale, kTitleScale}, 0.3, "InOutBack");
-        playSoundOf(title.get());
+        ops::playSound(title.get());
     }
     co_await wait(0.4);
 
     SceneObject* characters = find("Characters");
-    slideTo(characters, find("Character_ref"));
-    playSoundOf(characters);
+    ops::glideTo(characters, find("Character_ref"), 0.8, "Linear");
+    ops::playSound(characters);
     co_await wait(0.9);
 
-    slideTo(find("Play_btn"), find("play_ref"));
-    playSoundOf(find("btn_apper"));
+    ops::glideTo(find("Play_btn"), find("play_ref"), 0.8, "Linear");
+    ops::playSound(find("btn_apper"));
     co_await wait(0.85);
 
     tweenTo(find("wheel"), TweenKind::Scale, {1.2f, 1.2f, 0}, 0.1, "Linear");
@@ -63,7 +50,7 @@ Routine MainMenu_script::intro() {
 
     for (const char* link : {"MoreGames", "RateUs", "Privacypolicy"})
         tweenTo(find(link), TweenKind::Scale, {0.9f, 0.9f, 0}, 0.5, "Linear");
-    playSoundOf(find("btn_apper"));
+    ops::playSound(find("btn_apper"));
 }
 
 void MainMenu_script::Play_btn() {

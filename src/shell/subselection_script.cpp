@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
@@ -42,26 +43,17 @@ void colourBack(SceneObject* o) {
     if (auto* grey = o->get<Grayscale>()) grey->enabled = false;
 }
 
-void enableButton(SceneObject* o) {
-    if (!o) return;
-    if (auto* button = o->get<Button>()) button->interactable = true;
-}
-
-void show(SceneObject* o) {
-    if (o) o->setActive(true);
-}
-
 void open(SceneObject& place, Opens how) {
-    colourBack(&place);
     if (how == Opens::OnPlace) {
-        enableButton(&place);
-        show(place.child(0));
+        ops::offerButton(&place);
+        ops::show(place.child(0));
         return;
     }
-    enableButton(place.child(3));
-    for (std::size_t i = 0; i < 4; ++i)
+    colourBack(&place);
+    for (std::size_t i = 0; i < 3; ++i)
         if (i != 2 || how != Opens::ArtKeepChild2) colourBack(place.child(i));
-    show(place.child(4));
+    ops::offerButton(place.child(3));
+    ops::show(place.child(4));
 }
 
 // The light colours, one picked at random each second.

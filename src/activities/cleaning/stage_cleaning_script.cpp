@@ -12,10 +12,12 @@
 #include "platform/sound.h"
 #include "progress/claim.h"
 #include "progress/reward_card.h"
-#include "progress/ui_text.h"
 #include "shell/music_rules.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
+
+using namespace ops;
 
 namespace {
 
@@ -32,26 +34,6 @@ constexpr Vec3 kBannerHung{-0.21f, 1.68f, 0};
 constexpr Vec3 kInBin{0.01f, 0.2f, 0};
 constexpr int kPieces = 6, kLightPresses = 2;
 
-
-void playSound(SceneObject* o) {
-    if (!o) return;
-    if (auto* sound = o->get<Sound>()) sound->play();
-}
-
-// An effect object carries its particles and their sound.
-void playEffect(SceneObject* o) {
-    if (!o) return;
-    if (auto* fx = o->get<ParticleEffect>()) fx->play();
-    playSound(o);
-}
-
-void show(const ObjectRef& ref, bool on = true) {
-    if (auto o = ref.lock()) o->setActive(on);
-}
-
-void glideTo(SceneObject* o, SceneObject* rest, double seconds, const char* ease) {
-    if (o && rest) tweenTo(o, TweenKind::Position, rest->position(), seconds, ease);
-}
 
 }  // namespace
 

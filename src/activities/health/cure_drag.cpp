@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "activities/health/medical_script.h"
-#include "activities/health/scene_ops.h"
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "shell/drawn_bounds.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
-using namespace health;
+using namespace ops;
 
 namespace {
 
@@ -50,7 +50,7 @@ void Cure_drag::onPress(const PointerEvent& ev) {
     offset = pos - at;
     playSound(find("Up_sound"));
     if (isPad()) {
-        stopParticles(find("Blink_particles"));
+        stopParticle(find("Blink_particles"));
         pulseWounds();
     }
     notify(ActionDownEvent);

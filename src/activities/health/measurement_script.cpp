@@ -2,7 +2,6 @@
 
 #include "activities/health/hint.h"
 #include "activities/health/measurement_route.h"
-#include "activities/health/scene_ops.h"
 #include "platform/animator.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -11,6 +10,7 @@
 #include "platform/tweens.h"
 #include "shell/blink_animation.h"
 #include "shell/game_manager.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
@@ -19,21 +19,6 @@ namespace {
 SceneObject* live(const ObjectRef& r) {
     auto o = r.lock();
     return o && !o->destroyed() ? o.get() : nullptr;
-}
-
-void setActive(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-// A tape's image goes once its measurement is read.
-void hideImage(SceneObject* o) {
-    if (auto* i = o ? o->get<UIImage>() : nullptr) i->enabled = false;
-}
-
-void setSprite(SceneObject* o, const Sprite& sprite) {
-    if (!o) return;
-    if (auto* s = o->get<SpriteRenderer>()) s->sprite = sprite;
-    if (auto* i = o->get<UIImage>()) i->sprite = sprite;
 }
 
 // The blink of a read-out ends for good, at once: a frame it had due this frame never shows
@@ -74,17 +59,17 @@ std::string Measurement_script::checkSetup() const {
     return {};
 }
 
-void Measurement_script::play(const std::string& soundName) { health::playSound(find(soundName)); }
+void Measurement_script::play(const std::string& soundName) { ops::playSound(find(soundName)); }
 
 void Measurement_script::highlight(const std::string& toolName) {
     SceneObject* tool = find(toolName);
-    health::lightOnly(tool ? tool->parent() : nullptr, tool);
+    ops::lightOnly(tool ? tool->parent() : nullptr, tool);
 }
 
 void Measurement_script::slideContainer() {
     SceneObject* c = find("Conatiner");
     tweenTo(c, TweenKind::LocalPosition, {-1161, 1207.333f, 0}, 0.5);
-    health::playSound(c);
+    ops::playSound(c);
 }
 
 void Measurement_script::start() {
@@ -98,18 +83,18 @@ void Measurement_script::Charcters_fun() {
     SceneObject* character = find("Character");
     if (!character) return;
     auto art = [&](const std::string& prefix) { return engine().resources().sprite("Velmora/Height_characters/" + prefix + *name); };
-    setSprite(character, art("Body/"));
-    setSprite(character->child(2), art("eyelids/"));
-    setSprite(character->child(0), art("Hairs/"));
-    setSprite(character->child(1), art("eyebrows/"));
+    ops::setSprite(character, art("Body/"));
+    ops::setSprite(character->child(2), art("eyelids/"));
+    ops::setSprite(character->child(0), art("Hairs/"));
+    ops::setSprite(character->child(1), art("eyebrows/"));
 }
 
 void Measurement_script::Next_btn() {
-    setActive(live(Checkup_obj), false);
+    ops::show(live(Checkup_obj), false);
     SceneObject* title = live(obj2);
-    setActive(title, true);
-    health::playSound(title);
-    setActive(live(Measurement_obj), true);
+    ops::show(title, true);
+    ops::playSound(title);
+    ops::show(live(Measurement_obj), true);
 }
 
 // ---- tape ----------------------------------------------------------------------------------
@@ -137,20 +122,20 @@ Routine Measurement_script::tapeRoutine() {
     co_await wait(1.1);
     SceneObject* readout = live(display);
     SceneObject* number = readout ? readout->child(0) : nullptr;
-    setActive(readout, true);
-    setActive(number, true);  // its blink starts as it shows
+    ops::show(readout, true);
+    ops::show(number, true);  // its blink starts as it shows
     play("TapeNumber_sound");
     co_await wait(5);
-    health::stopSound(find("TapeNumber_sound"));
+    ops::stopSound(find("TapeNumber_sound"));
     removeBlink(number);
-    hideImage(find("Meter"));
-    hideImage(find("Tape"));
+    ops::showImage(find("Meter"), false);
+    ops::showImage(find("Tape"), false);
     startHint(*this, "h1_ind");
     co_await wait(1);
-    health::playEffect(find("StarExplosionGreen"));
+    ops::playEffect(find("StarExplosionGreen"));
     co_await wait(1);
-    setActive(readout, false);
-    setActive(number, false);
+    ops::show(readout, false);
+    ops::show(number, false);
     setToolOpen(find("Height"), true);
     setToolOpen(find("Measurement"), false);
     co_await wait(3.6);
@@ -175,24 +160,24 @@ void Measurement_script::Tape1_btn() {
     height_bool = true;
     fillUp(find("Meter1"));
     play("Tape1");
-    setActive(live(display1), true);
+    ops::show(live(display1), true);
     startRoutine(heightRoutine());
 }
 
 Routine Measurement_script::heightRoutine() {
     SceneObject* readout = live(display1);
     SceneObject* number = readout ? readout->child(0) : nullptr;
-    setActive(number, true);
+    ops::show(number, true);
     stopHint(*this, "h_ind");
     co_await wait(3);
     removeBlink(number);
     co_await wait(3.1);
-    hideImage(find("Meter1"));
-    hideImage(find("Tape1"));
+    ops::showImage(find("Meter1"), false);
+    ops::showImage(find("Tape1"), false);
     co_await wait(1);
-    health::playEffect(find("StarExplosionGreen"));
-    setActive(readout, false);
-    setActive(number, false);
+    ops::playEffect(find("StarExplosionGreen"));
+    ops::show(readout, false);
+    ops::show(number, false);
     setToolOpen(find("Height"), false);
     setToolOpen(find("Weight"), true);
     slideContainer();
@@ -206,13 +191,13 @@ void Measurement_script::Weight() {
     weight_bool = true;
     highlight("Weight");
     SceneObject* scale = live(weight_obj);
-    setActive(scale, true);
-    health::playSound(scale);
-    setActive(live(Measurement_obj), false);
+    ops::show(scale, true);
+    ops::playSound(scale);
+    ops::show(live(Measurement_obj), false);
     if (const RecordText& name = GameManager::Instance().Charcter_Name) {
         if (SceneObject* legs = find("Legs")) {
-            setSprite(legs, engine().resources().sprite("Velmora/Weight/foot left/" + *name));
-            setSprite(legs->child(0), engine().resources().sprite("Velmora/Weight/foot right/" + *name));
+            ops::setSprite(legs, engine().resources().sprite("Velmora/Weight/foot left/" + *name));
+            ops::setSprite(legs->child(0), engine().resources().sprite("Velmora/Weight/foot right/" + *name));
         }
     }
     stopHint(*this, "w_ind");
@@ -225,21 +210,21 @@ Routine Measurement_script::weightRoutine() {
     auto* animation = scale && scale->child(1) ? scale->child(1)->get<Animator>() : nullptr;
     if (animation) animation->enabled = true;
     SceneObject* caption = live(display2);
-    setActive(caption, true);
-    health::playSound(caption);
+    ops::show(caption, true);
+    ops::playSound(caption);
     co_await wait(3);
     if (animation) animation->enabled = false;
-    health::stopSound(caption);
+    ops::stopSound(caption);
     SceneObject* readout = scale && scale->child(0) ? scale->child(0)->child(0) : nullptr;
     removeBlink(readout);
     const int result = engine().random().range(0, 2);
     static constexpr std::size_t kReadoutFor[] = {0, 3, 2};
-    setSprite(readout, weight[kReadoutFor[result]]);
+    ops::setSprite(readout, weight[kReadoutFor[result]]);
     co_await wait(1.5);
-    health::playEffect(find("StarExplosionGreen"));
+    ops::playEffect(find("StarExplosionGreen"));
     co_await wait(1.6);
-    setActive(scale, false);
-    setActive(live(Measurement_obj), true);
+    ops::show(scale, false);
+    ops::show(live(Measurement_obj), true);
     setToolOpen(find("Report"), true);
     setToolOpen(find("Weight"), false);
     if (result == 0) {
@@ -267,23 +252,23 @@ Routine Measurement_script::reportRoutine() {
     SceneObject* card = live(Report);
     SceneObject* page = card ? card->child(0) : nullptr;
     SceneObject* nameSprite = page ? page->child(0) : nullptr;
-    setActive(card, true);
-    health::playSound(card);
+    ops::show(card, true);
+    ops::playSound(card);
     SceneObject* nameText = find("Name_Text");
     if (prefs.getInt("take_name") == 1 && nameText) {
         nameText->setActive(true);
         if (auto* t = nameText->get<UIText>()) t->text = prefs.getText("user_name");
     }
-    setActive(nameSprite, true);
+    ops::show(nameSprite, true);
     co_await wait(0.5);
-    setActive(live(Measurement_obj), false);
+    ops::show(live(Measurement_obj), false);
     co_await wait(1);
 
-    setActive(nameSprite, false);
-    setActive(nameText, false);
+    ops::show(nameSprite, false);
+    ops::show(nameText, false);
     SceneObject* first = live(r_text2);
-    setActive(first, true);
-    health::playSound(page);
+    ops::show(first, true);
+    ops::playSound(page);
     const bool brokenBone = prefs.getInt("xray") == 1;
     for (std::size_t row = 0; row < 6; ++row) {
         showRow(first, row, row == 2 && brokenBone);
@@ -291,10 +276,10 @@ Routine Measurement_script::reportRoutine() {
         co_await wait(row < 5 ? 0.7 : 2);
     }
 
-    setActive(first, false);
+    ops::show(first, false);
     SceneObject* second = live(r_text3);
-    setActive(second, true);
-    health::playSound(page);
+    ops::show(second, true);
+    ops::playSound(page);
     co_await wait(0.7);
     const int weightResult = prefs.getInt("weight");
     for (std::size_t row = 0; row < 4; ++row) {
@@ -305,10 +290,10 @@ Routine Measurement_script::reportRoutine() {
     const bool needsCare = brokenBone || weightResult == 1;
     if (needsCare) prefs.setInt("report", 1);
     showRow(second, 4, needsCare);
-    health::playSound(second ? second->child(4) : nullptr);
+    ops::playSound(second ? second->child(4) : nullptr);
     co_await wait(2.5);
 
-    for (const char* effect : {"p2", "p3"}) health::playEffect(find(effect));
+    for (const char* effect : {"p2", "p3"}) ops::playEffect(find(effect));
     play("Finsish_particle");
     co_await wait(0.4);
     tweenTo(find("Next_btn"), TweenKind::Scale, {1, 1, 1}, 0.3);

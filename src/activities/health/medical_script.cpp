@@ -5,7 +5,6 @@
 
 #include "activities/health/cure_drag.h"
 #include "activities/health/hint.h"
-#include "activities/health/scene_ops.h"
 #include "platform/animator.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -15,22 +14,15 @@
 #include "shell/blink_animation.h"
 #include "shell/game_manager.h"
 #include "shell/music_rules.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
-using namespace health;
+using namespace ops;
 
 namespace {
 
 SceneObject* childOf(SceneObject* o, std::size_t i) { return o ? o->child(i) : nullptr; }
-
-void show(SceneObject* o, bool on = true) {
-    if (o) o->setActive(on);
-}
-
-void playState(SceneObject* o, const char* state) {
-    if (auto* a = o ? o->get<Animator>() : nullptr) a->play(state);
-}
 
 void switchAnimation(SceneObject* o, bool on) {
     if (auto* a = o ? o->get<Animator>() : nullptr) a->enabled = on;
@@ -39,10 +31,6 @@ void switchAnimation(SceneObject* o, bool on) {
 // A tool pressed once takes no second press while its step runs.
 void lockButton(SceneObject* o) {
     if (auto* b = o ? o->get<Button>() : nullptr) b->interactable = false;
-}
-
-void writeText(SceneObject* o, const std::string& text) {
-    if (auto* t = o ? o->get<UIText>() : nullptr) t->text = text;
 }
 
 // The character's art per stage scene, each sprite at a path that ends in the character's name.
@@ -211,7 +199,7 @@ void Medical_script::Xray_btn() {
 }
 
 Routine Medical_script::scan() {
-    stopParticles(childOf(find("Xray"), 4));
+    stopParticle(childOf(find("Xray"), 4));
     co_await wait(0.3);
     SceneObject* xray = find("Xray");
     switchAnimation(xray, true);

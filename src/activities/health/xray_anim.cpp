@@ -1,14 +1,14 @@
 #include "activities/health/xray_anim.h"
 
 #include "activities/health/medical_script.h"
-#include "activities/health/scene_ops.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
-using namespace health;
+using namespace ops;
 
 void Xray_anim::complete() {
     const bool intact = engine().random().range(0, 1) == 1;

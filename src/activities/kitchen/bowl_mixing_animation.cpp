@@ -1,9 +1,9 @@
 #include "activities/kitchen/bowl_mixing_animation.h"
 
-#include "activities/kitchen/kitchen_moves.h"
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "shell/drag.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
@@ -17,7 +17,7 @@ void BowlMixingAnimation::StartAnimation() {
     if (!Flag) return;
     Flag = false;
     startRoutine(repeat(++run_));
-    kitchen::fadeSprite(find(NameOfSprite), 1, 0.5);
+    ops::fadeSprite(find(NameOfSprite), 1, 0.5);
 }
 
 // An interval of 0 or less waits for the next frame: one picture a frame, never a burst.

@@ -1,17 +1,17 @@
 // The counter's steps: the plates and bowls tipped into the juicer, blending, pouring.
 #include <string>
 
-#include "activities/kitchen/kitchen_moves.h"
 #include "activities/kitchen/kitchen_scene_script.h"
 #include "activities/kitchen/liquid_effect.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "progress/sound_cue.h"
 #include "shell/drag.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
-using namespace kitchen;
+using namespace ops;
 
 namespace {
 // Local positions on the counter.
@@ -189,7 +189,7 @@ Routine KitchenScene_script::afterHoney() {
     playSound(lid);
     playParticle(find("Blink_ind"));
     SceneObject* button = find("juicer button");
-    setInteractable(button, true);
+    offerButton(button, true);
     playSound(button);
 }
 
@@ -198,7 +198,7 @@ void KitchenScene_script::cap_darg() { moveLocal(find("cap"), {-1128.81f, 29.3f,
 void KitchenScene_script::Juicer() {
     if (blend_helper) return;
     blend_helper = true;
-    setInteractable(find("juicer button"), false);
+    offerButton(find("juicer button"), false);
     stopParticle(find("Blink_ind"));
     for (SceneObject* o : {find("honey1"), find("curd1"), get(stawbery_cut)}) turnOnLiquid(o);
     playSoundObject(engine(), &object(), "Blend_sound");
@@ -221,7 +221,7 @@ Routine KitchenScene_script::blend() {
     stopSound(find("Blend_sound"));
     show(clock, false);
     stopSound(find("clock_sound"));
-    setInteractable(find("cap"), true);
+    offerButton(find("cap"), true);
     show(find("Hand5"));
 }
 
@@ -229,7 +229,7 @@ void KitchenScene_script::cap_btn() {
     if (cap_helper) return;
     cap_helper = true;
     SceneObject* lid = find("cap");
-    setInteractable(lid, false);
+    offerButton(lid, false);
     show(find("Hand5"), false);
     moveLocal(lid, kLidOff, 0.2);
     playSoundObject(engine(), &object(), "Cap_out");

@@ -2,14 +2,14 @@
 // the counter, the target a drop needs and the step the drop starts.
 #include <string>
 
-#include "activities/kitchen/kitchen_moves.h"
 #include "activities/kitchen/kitchen_scene_script.h"
 #include "platform/engine.h"
 #include "shell/drag.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
-using namespace kitchen;
+using namespace ops;
 
 namespace {
 SceneObject* near(Drag& d, const std::string& name) { return d.engine().find(name, &d.object()); }

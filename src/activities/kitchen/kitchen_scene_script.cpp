@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "activities/kitchen/kitchen_moves.h"
 #include "platform/animator.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -13,10 +12,11 @@
 #include "shell/drag.h"
 #include "shell/game_manager.h"
 #include "shell/music_rules.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
-using namespace kitchen;
+using namespace ops;
 
 namespace {
 SceneObject* get(const ObjectRef& ref) {
@@ -134,14 +134,14 @@ Routine KitchenScene_script::barsIn() {
     co_await wait(0.9);
     if (SceneObject* ref = find("Side_bar_ref")) moveWorld(find("Sidebar_btn"), ref->position(), 0.8, "OutBounce");
     engine().tweens().play("t-ind");
-    setInteractable(find("tray"), true);
+    offerButton(find("tray"), true);
 }
 
 void KitchenScene_script::try_btn() {
     show(get(kitchen2));
     show(get(Kitchen1), false);
     engine().tweens().pause("t-ind");
-    setInteractable(find("tray"), false);
+    offerButton(find("tray"), false);
     if (SceneObject* blink = find("Blink_ind")) {
         stopParticle(blink);
         blink->localPosition = {2.28f, -6.02f, blink->localPosition.z};

@@ -4,6 +4,7 @@
 #include "activities/quiz/quiz_round_script.h"
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ ScoreCards cardsOf(const QuizRound_script& option) { return {option.star1, optio
 
 // The option the player pressed, with its mark shown.
 void markPicked(Engine& engine) {
-    if (auto picked = engine.single<QuizClick>().click_object.lock()) showImage(picked->child(0));
+    if (auto picked = engine.single<QuizClick>().click_object.lock()) ops::showImage(picked->child(0));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "platform/sound.h"
 #include "progress/claim.h"
 #include "progress/sound_cue.h"
-#include "progress/ui_text.h"
 #include "shell/music_rules.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
@@ -56,12 +56,12 @@ Routine Answershow_script::questionIn(ObjectRef ref) {
     // question on show.
     question->setActive(true);
     play("options_sound");
-    showImage(question.get());
+    ops::showImage(question.get());
     co_await wait(0.3);
     for (std::size_t i = 0; i < 4; ++i) {
         if (i > 0) co_await wait(0.2);
         if (!(question = ref.lock())) co_return;
-        showImage(question->child(i));
+        ops::showImage(question->child(i));
         play("options_sound");
     }
 }
@@ -70,9 +70,9 @@ Routine Answershow_script::showResult() {
     SceneObject* result = find("Result");
     if (!result) co_return;
     PrefsStore& prefs = engine().prefs();
-    writeText(result->child(2), std::to_string(prefs.getInt("count")));
-    writeText(result->child(1), std::to_string(kQuestions));
-    writeText(result->child(3), std::to_string(prefs.getInt("score")));
+    ops::writeText(result->child(2), std::to_string(prefs.getInt("count")));
+    ops::writeText(result->child(1), std::to_string(kQuestions));
+    ops::writeText(result->child(3), std::to_string(prefs.getInt("score")));
     co_await wait(1);
     moveTo(result->ref(), "Popup", 0.5, "OutBounce");
     if (auto* sound = result->get<Sound>()) sound->play();
@@ -85,7 +85,7 @@ Routine Answershow_script::showResult() {
 Routine Answershow_script::submit() {
     if (auto bench = Scrore_bar.lock()) bench->setActive(false);
     number1 = drawAmount(engine(), payments::quizRound.rewards[0]);
-    writeText(Text1.lock().get(), std::to_string(number1));
+    ops::writeText(Text1.lock().get(), std::to_string(number1));
     co_await wait(1);
     if (auto card = popup.lock()) card->setActive(true);
 }

@@ -6,10 +6,6 @@
 
 namespace velmora {
 
-void showImage(SceneObject* object, bool on) {
-    if (auto* image = object ? object->get<UIImage>() : nullptr) image->enabled = on;
-}
-
 void closeOptions(SceneObject* question) {
     if (!question) return;
     for (auto& option : question->children())

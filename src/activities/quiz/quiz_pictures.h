@@ -8,9 +8,6 @@ namespace velmora {
 
 class SceneObject;
 
-// Shows or hides the UI image of `object` (the object itself stays as it is). Nothing without one.
-void showImage(SceneObject* object, bool on = true);
-
 // Switches off the buttons of every child of `question`: its options take no second answer.
 void closeOptions(SceneObject* question);
 
