@@ -127,6 +127,7 @@ struct PrefsStore::Connection {
     Database db;  // first, so the statements are finalized before it closes
     Statement save;
     Statement erase;
+    std::string version;  // the file's user_version, rewritten as is to restart the log
 
     // Steps a bound write, which commits it, and readies the statement for the next one.
     // Returns why the write failed, if it did.
@@ -175,6 +176,7 @@ void PrefsStore::connect() {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     connection->save = prepare(db, "REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
     connection->erase = prepare(db, "DELETE FROM prefs WHERE key = ?1");
+    connection->version = queryText(db, "PRAGMA user_version");
 
     values_ = std::move(values);
     connection_ = std::move(connection);
@@ -253,8 +255,16 @@ void PrefsStore::checkpoint() {
     if (!connection_) return;
     // Truncate rather than passive: no other connection shares the file, and it keeps the WAL file from growing.
     sqlite3* db = connection_->db.get();
-    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
         log_.error("prefs: checkpoint of " + file_.string() + " failed: " + sqlite3_errmsg(db));
+        return;
+    }
+    // The first commit into an emptied log writes the log's header and waits for the disk to hold
+    // it. Writing the file's version number again, unchanged, pays that wait here at the scene
+    // change rather than in the scene's first write.
+    const std::string restart = "PRAGMA user_version = " + connection_->version;
+    if (sqlite3_exec(db, restart.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        log_.error("prefs: could not restart the log of " + file_.string() + ": " + sqlite3_errmsg(db));
 }
 
 }  // namespace velmora

@@ -15,7 +15,8 @@ namespace velmora {
 // before it returns, so a crash or a killed process loses nothing that was written.
 //
 // The write-ahead log is only folded back into the file by checkpoint(), which the engine calls
-// at scene changes: an automatic checkpoint would cost a frame mid-scene.
+// at scene changes: an automatic checkpoint would cost a frame mid-scene. It also starts the next
+// log, so no write in the scene waits for the disk.
 //
 // Nothing here throws into game code: a damaged file is moved aside and a new store started, and
 // a file that cannot be used at all (or a write that fails) is logged while the values live on in

@@ -163,6 +163,25 @@ TEST_F(PrefsStoreTest, KilledWriterLosesNothingThatReturned) {
     EXPECT_TRUE(lost.empty()) << lost.size() << " of " << returned << " writes lost, first k" << lost.front();
 }
 
+// A log is started by writing its header and waiting for the disk to hold it. The checkpoint starts
+// the next one itself, so the writes after it only append: the header they find stays as it is.
+TEST_F(PrefsStoreTest, CheckpointStartsTheNextLog) {
+    PrefsStore store(file(), log_);
+    store.setInt("coins", 40);
+    const fs::path wal = withSuffix(file(), "-wal");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        store.checkpoint();
+        const std::string header = readBytes(wal).substr(0, 32);
+        ASSERT_EQ(header.size(), 32u) << "the log was left empty";
+        store.setInt("coins", 41 + round);
+        store.setText("name", "Ann");
+        store.setInts({{"Dress_buy", 1}, {"Coins", 40}});
+        EXPECT_EQ(readBytes(wal).substr(0, 32), header);
+    }
+    EXPECT_EQ(PrefsStore(file(), log_).getInt("coins"), 42);
+}
+
 // Another program holding the file is no damage: the file stays, and the session keeps its values in memory.
 TEST_F(PrefsStoreTest, LockedFileIsLeftAlone) {
     PrefsStore(file(), log_).setInt("coins", 40);
