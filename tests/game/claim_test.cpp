@@ -1,4 +1,6 @@
 #include <climits>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -105,16 +107,37 @@ TEST(Claim, AMissingStartPointOnlySpoilsThePicture) {
     EXPECT_TRUE(f.h.failures().empty());
 }
 
-TEST(Claim, DrawsWithinItsRangeInItsSteps) {
-    Harness h;
-    for (const Payment* p : {&payments::kitchen, &payments::wheelCoins, &payments::wheelGems})
-        for (int i = 0; i < 200; ++i) {
-            const Reward& r = p->rewards[0];
-            const int a = drawAmount(h.engine(), r);
-            EXPECT_GE(a, r.low);
-            EXPECT_LE(a, r.high);
-            EXPECT_EQ((a - r.low) % r.step, 0) << p->where;
-        }
+// What each payment pays, written out here rather than read from the table, so a changed bound
+// shows. Every amount of a range turns up in enough draws with a fixed seed, and nothing else.
+TEST(Claim, EachRewardDrawsEveryAmountOfItsRangeAndNoOther) {
+    struct Case {
+        const Payment* payment;
+        std::size_t reward;
+        Currency currency;
+        int low, high, step;
+    };
+    const Case cases[] = {{&payments::kitchen, 0, Currency::Coins, 20, 49, 1},
+                          {&payments::hallCleaning, 0, Currency::Coins, 15, 30, 1},
+                          {&payments::quizRound, 0, Currency::Coins, 20, 39, 1},
+                          {&payments::quizResultCard, 0, Currency::Gems, 10, 20, 1},
+                          {&payments::quizResultCard, 1, Currency::Coins, 30, 59, 1},
+                          {&payments::contestComparison, 0, Currency::Coins, 30, 59, 1},
+                          {&payments::trendyDressup, 0, Currency::Gems, 15, 30, 1},
+                          {&payments::makeup, 0, Currency::Gems, 10, 19, 1},
+                          {&payments::photoResult, 0, Currency::Coins, 20, 49, 1},
+                          {&payments::wheelCoins, 0, Currency::Coins, 10, 30, 10},
+                          {&payments::wheelGems, 0, Currency::Gems, 5, 15, 5}};
+    Harness h;  // seed 1
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payment->where + " reward " + std::to_string(c.reward));
+        ASSERT_LT(c.reward, c.payment->rewards.size());
+        const Reward& r = c.payment->rewards[c.reward];
+        EXPECT_EQ(r.currency, c.currency);
+        std::set<int> expected, drawn;
+        for (int a = c.low; a <= c.high; a += c.step) expected.insert(a);
+        for (int i = 0; i < 1000; ++i) drawn.insert(drawAmount(h.engine(), r));
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 TEST(Balance, AddingHoldsAtTheEndsOfInt) {
