@@ -48,7 +48,7 @@ struct KitchenVisit {
             h.wait(9);
         }
     }
-    void toReward() {
+    void pourIntoGlass() {
         fillJuicer();
         h.tap("juicer button");
         h.wait(11.5);
@@ -56,6 +56,9 @@ struct KitchenVisit {
         h.wait(1);
         h.drag("Juicer", "Glass", 0.5);
         h.wait(8);
+    }
+    void toReward() {
+        pourIntoGlass();
         h.tap("Next_btn");
     }
     bool active(const char* name) { return h.resolve(name)->activeSelf(); }
@@ -122,6 +125,18 @@ TEST(Kitchen, TheJuicerButtonBlendsOnce) {
     v.h.wait(6.5);
     EXPECT_FALSE(v.active("Timer")) << "a second blend would still be running";
     EXPECT_TRUE(v.active("Hand5"));
+    EXPECT_TRUE(v.h.failures().empty());
+}
+
+TEST(Kitchen, TheLidComesOffOnce) {
+    KitchenVisit v;
+    v.pourIntoGlass();
+    ASSERT_FALSE(v.active("Hand6"));
+    v.h.resolve("cap")->get<Button>()->click();  // a second press of the lid
+    v.h.frames(1);
+    EXPECT_FALSE(v.active("Hand6")) << "the juicer's hint came back";
+    EXPECT_EQ(v.h.resolve("Juicer")->get<Drag>(), nullptr) << "the juicer can be picked up again";
+    EXPECT_FALSE(v.h.playing(*v.h.resolve("Cap_out")));
     EXPECT_TRUE(v.h.failures().empty());
 }
 
