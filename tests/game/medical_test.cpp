@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -172,7 +173,34 @@ TEST(Treatment, ASecondPressOfARunningToolChangesNothing) {
         EXPECT_FALSE(medical(h).*s.done) << s.handler;
         h.wait(0.4);
         EXPECT_TRUE(medical(h).*s.done) << s.handler << " ran its steps once, from the first press";
+        h.wait(1.6);  // the finished step's sparkle dies out
+        bool sparkled = false;
+        for (double t = 0; t < s.lasts; t += 0.1) {
+            h.wait(0.1);
+            sparkled = sparkled || h.playing(*h.resolve("Sparkles"));
+        }
+        EXPECT_FALSE(sparkled) << s.handler << ": the second press ran the step again";
     }
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+TEST(Treatment, TheToolPanelPullsBackBeforeItSlidesUpAndOvershootsItsPlace) {
+    Harness h;
+    h.setRecord("Charcter_Name", "Aurora");
+    h.openScene(kTreatment);
+    SceneObject* panel = h.resolve("Panel");
+    const float start = panel->position().y, end = h.resolve("Panel_ref")->position().y;
+    ASSERT_LT(start, end);
+    float lowest = start, highest = start;
+    for (std::int64_t us = 0; us < 5'500'000; us += h.engine().stepUs()) {  // its path, frame by frame
+        h.frames(1);
+        lowest = std::min(lowest, panel->position().y);
+        highest = std::max(highest, panel->position().y);
+    }
+    const float way = end - start;
+    EXPECT_LT(lowest, start - 0.05f * way) << "it first pulls back below where it starts";
+    EXPECT_GT(highest, end + 0.05f * way) << "it then overshoots its place";
+    EXPECT_FLOAT_EQ(panel->position().y, end);
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
