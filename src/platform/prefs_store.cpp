@@ -178,6 +178,10 @@ void PrefsStore::connect() {
     connection->erase = prepare(db, "DELETE FROM prefs WHERE key = ?1");
     connection->version = queryText(db, "PRAGMA user_version");
 
+    sqlite3_commit_hook(db, [](void* commits) {
+        ++*static_cast<int*>(commits);
+        return 0;  // let the commit go ahead
+    }, &commits_);
     values_ = std::move(values);
     connection_ = std::move(connection);
 }

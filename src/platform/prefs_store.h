@@ -41,6 +41,10 @@ public:
 
     void checkpoint();
 
+    // Transactions committed to the file since it was opened, for tests that check that values
+    // belonging together are written as one.
+    int commits() const { return commits_; }
+
 private:
     using Value = std::variant<int, std::string>;
     struct Connection;  // the open file and its prepared statements
@@ -53,6 +57,7 @@ private:
     Log& log_;
     std::unordered_map<std::string, Value> values_;
     std::unique_ptr<Connection> connection_;  // null when the file could not be used
+    int commits_ = 0;
 };
 
 }  // namespace velmora

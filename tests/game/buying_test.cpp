@@ -40,7 +40,9 @@ TEST(Buying, PricesAgainstTheBarsText) {
         bar->child(0)->get<UIText>()->text = c.bar;
         SceneObject* entry = addEntry(*canvas, c.price);
         int notEnough = 0;
+        const int commits = h.engine().prefs().commits();
         const bool bought = buyItem(h.engine(), {entry->child(1), bar, Currency::Coins, entry->name, [&] { ++notEnough; }});
+        EXPECT_EQ(h.engine().prefs().commits() - commits, c.bought ? 1 : 0) << "the flag and the balance in one commit";
         EXPECT_EQ(bought, c.bought);
         EXPECT_EQ(notEnough, c.bought ? 0 : 1);
         EXPECT_EQ(h.textOf(*bar->child(0)), c.barAfter);
