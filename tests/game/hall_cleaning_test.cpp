@@ -181,6 +181,30 @@ TEST(HallCleaning, PressingAToolAgainStartsNoFurtherPulses) {
     EXPECT_TRUE(hall.h.failures().empty()) << hall.h.failures().front();
 }
 
+TEST(HallCleaning, EachLightButtonSwitchesOnItsOwnPairAndOnePressLeavesThePanelUp) {
+    struct Case {
+        const char* button;
+        std::string lit[2];
+    };
+    for (const Case& c : {Case{"Light_btn1", {"light1", "light2"}}, Case{"Light_btn2", {"light3", "light4"}},
+                          Case{"Light_btn3", {"light5", "light6"}}}) {
+        Hall hall;
+        hall.cleanStage();
+        hall.binRubbish();
+        hall.h.drag("title", "title_rect", 0.6);
+        hall.h.wait(0.8);
+        ASSERT_TRUE(hall.h.visible(*hall.h.resolve("panel2")));
+        hall.h.tap(c.button);
+        for (int i = 1; i <= 6; ++i) {
+            const std::string light = "light" + std::to_string(i);
+            EXPECT_EQ(hall.h.resolve(light)->activeSelf(), light == c.lit[0] || light == c.lit[1]) << c.button << ": " << light;
+        }
+        hall.h.wait(1);
+        EXPECT_TRUE(hall.h.visible(*hall.h.resolve("panel2"))) << c.button;
+        EXPECT_TRUE(hall.h.failures().empty()) << hall.h.failures().front();
+    }
+}
+
 TEST(HallCleaning, ASecondClaimPressPaysOnceAndLeavesForTheQuiz) {
     Hall hall;
     hall.h.setPref("Coins", 40);
