@@ -12,6 +12,8 @@ const char* const kUsage =
     "  --headless         run without a window, sound or web pages\n"
     "  --seed N           seed of the random numbers (default 1)\n"
     "  --data-dir DIR     where prefs, the photo and the save file live\n"
+    "  --data-root DIR    where the scenes, assets and art are (default: installed beside the\n"
+    "                     executable, else the source folder of the build)\n"
     "  --scene N|NAME     start at this scene (build index or name) instead of the splash\n"
     "  --size WxH         window size, or picture size when headless (default 1280x720 / 1920x1080)\n"
     "  --script FILE      run a scenario script headless and strict; exit 0 when every line holds\n"
@@ -19,6 +21,7 @@ const char* const kUsage =
     "  --shots DIR        write a PNG of each scene entered into DIR\n"
     "  --check-scenes     load every scene file and report each fault; exit 1 on any\n"
     "  --list-scenes      list the scenes of the build\n"
+    "  --version          the version, and the build's git commit\n"
     "  --help             this text\n";
 
 CommandLine readCommandLine(int argc, char** argv) {
@@ -38,6 +41,7 @@ CommandLine readCommandLine(int argc, char** argv) {
         else if (a == "--check-scenes") c.checkScenes = true;
         else if (a == "--list-scenes") c.listScenes = true;
         else if (a == "--help" || a == "-h") c.help = true;
+        else if (a == "--version") c.version = true;
         else if (a == "--seed") {
             if ((v = value(i))) {
                 auto [end, ec] = std::from_chars(v, v + std::char_traits<char>::length(v), c.seed);
@@ -45,6 +49,8 @@ CommandLine readCommandLine(int argc, char** argv) {
             }
         } else if (a == "--data-dir") {
             if ((v = value(i))) c.dataDir = v;
+        } else if (a == "--data-root") {
+            if ((v = value(i))) c.dataRoot = v;
         } else if (a == "--scene") {
             if ((v = value(i))) c.scene = v;
         } else if (a == "--size") {

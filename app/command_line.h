@@ -10,6 +10,7 @@ struct CommandLine {
     bool headless = false;
     std::uint32_t seed = 1;
     std::filesystem::path dataDir;
+    std::optional<std::filesystem::path> dataRoot;  // scenes, assets and art; else found by the game
     std::optional<std::string> scene;  // a build index or a scene name
     int width = 0, height = 0;         // 0: the default picture size
     std::optional<std::filesystem::path> script;
@@ -18,6 +19,7 @@ struct CommandLine {
     bool checkScenes = false;
     bool listScenes = false;
     bool help = false;
+    bool version = false;
     std::string error;  // set when the arguments cannot be read
 };
 

@@ -5,10 +5,12 @@
 
 #include "command_line.h"
 #include "harness/autoplay.h"
+#include "harness/data_root.h"
 #include "harness/game.h"
 #include "harness/harness.h"
 #include "harness/scenario.h"
 #include "harness/scene_check.h"
+#include "version.h"
 #include "window.h"
 
 using namespace velmora;
@@ -22,8 +24,9 @@ bool hasDisplay() {
     return (x && *x) || (wayland && *wayland) || (driver && *driver && std::string(driver) != "dummy");
 }
 
-HarnessOptions harnessOptions(const CommandLine& c, bool strict) {
+HarnessOptions harnessOptions(const CommandLine& c, const std::filesystem::path& dataRoot, bool strict) {
     HarnessOptions h;
+    h.dataRoot = dataRoot;
     h.seed = c.seed;
     h.strict = strict;
     h.echoLog = true;
@@ -35,17 +38,20 @@ HarnessOptions harnessOptions(const CommandLine& c, bool strict) {
     return h;
 }
 
-int listScenes() {
-    auto engine = makeGameEngine({});
+int listScenes(const std::filesystem::path& dataRoot) {
+    EngineOptions o;
+    useDataRoot(o, dataRoot);
+    auto engine = makeGameEngine(o);
     for (const auto& e : engine->sceneTable().entries())
         std::cout << e.index << "\t" << (e.name.empty() ? "-" : e.name) << "\t" << e.title
                   << (e.placeholder ? "\t(not built yet)" : "") << "\n";
     return 0;
 }
 
-int checkAllScenes() {
+int checkAllScenes(const std::filesystem::path& dataRoot) {
     EngineOptions o;
     o.echoLog = false;
+    useDataRoot(o, dataRoot);
     auto engine = makeGameEngine(o);
     const int faults = checkScenes(*engine, std::cout);
     std::cout << engine->sceneTable().entries().size() << " scenes checked, " << faults << " fault"
@@ -53,8 +59,8 @@ int checkAllScenes() {
     return faults ? 1 : 0;
 }
 
-int runScript(const CommandLine& c) {
-    Harness harness(harnessOptions(c, true));
+int runScript(const CommandLine& c, const std::filesystem::path& dataRoot) {
+    Harness harness(harnessOptions(c, dataRoot, true));
     if (c.shots) pictureEachScene(harness.engine(), *c.shots);
     ScenarioRunner runner(harness, std::cerr);
     if (!runner.runFile(*c.script)) return 1;
@@ -62,10 +68,10 @@ int runScript(const CommandLine& c) {
     return 0;
 }
 
-int runHeadless(const CommandLine& c, std::optional<std::filesystem::path> shots) {
-    if (!c.scene) return autoplay(harnessOptions(c, false), shots, std::cout);
+int runHeadless(const CommandLine& c, const std::filesystem::path& dataRoot, std::optional<std::filesystem::path> shots) {
+    if (!c.scene) return autoplay(harnessOptions(c, dataRoot, false), shots, std::cout);
     // One scene on its own: open it, let it run a while, picture it if asked.
-    Harness harness(harnessOptions(c, false));
+    Harness harness(harnessOptions(c, dataRoot, false));
     if (shots) pictureEachScene(harness.engine(), *shots);
     ScenarioRunner runner(harness, std::cerr);
     const bool quoted = c.scene->find_first_not_of("0123456789") != std::string::npos;
@@ -86,16 +92,26 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
-    if (c.listScenes) return listScenes();
-    if (c.checkScenes) return checkAllScenes();
-    if (c.script) return runScript(c);
-    if (c.autoplay || c.headless) return runHeadless(c, c.shots);
+    if (c.version) {
+        std::cout << versionText() << "\n";
+        return 0;
+    }
+    const DataRootSearch data = findDataRoot(dataRootCandidates(c.dataRoot));
+    if (!data.found) {
+        std::cerr << data.failure();
+        return 1;
+    }
+    const std::filesystem::path& root = *data.found;
+    if (c.listScenes) return listScenes(root);
+    if (c.checkScenes) return checkAllScenes(root);
+    if (c.script) return runScript(c, root);
+    if (c.autoplay || c.headless) return runHeadless(c, root, c.shots);
     if (hasDisplay()) {
-        const int code = playInWindow(c);
+        const int code = playInWindow(c, root);
         if (code >= 0) return code;
         std::cerr << "velmora: no window could be opened (" << SDL_GetError() << "); playing headless\n";
     }
     std::cout << "velmora: no display; playing the story headless, pictures in "
               << c.shots.value_or("shots").string() << "\n";
-    return runHeadless(c, c.shots.value_or("shots"));
+    return runHeadless(c, root, c.shots.value_or("shots"));
 }

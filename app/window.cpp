@@ -85,8 +85,9 @@ bool handle(Engine& engine, const SDL_Event& ev) {
 
 }  // namespace
 
-int playInWindow(const CommandLine& c) {
+int playInWindow(const CommandLine& c, const std::filesystem::path& dataRoot) {
     EngineOptions o;
+    useDataRoot(o, dataRoot);
     o.headless = false;
     o.seed = c.seed;
     o.dataDir = dataFolder(c.dataDir.empty() ? std::nullopt : std::optional(c.dataDir));

@@ -1,4 +1,5 @@
-// Draws the art we ship ourselves into assets/: the rounded UI shapes and the story cards.
+// Draws the art we ship ourselves into assets/: the rounded UI shapes, the story cards and the
+// game's icon.
 // Run it after changing a card's words:  build/default/velmora_make_art assets
 #include <SDL.h>
 
@@ -99,6 +100,19 @@ void drawCard(Fonts& fonts, const Card& card, const std::filesystem::path& file,
     save(s.get(), file, log);
 }
 
+// The window's and the launcher's icon: the game's initial in gold on a rose tile.
+void drawIcon(Fonts& fonts, const std::filesystem::path& file, Log& log) {
+    constexpr int S = 256;
+    constexpr SDL_Color kGold{255, 193, 7, 255};
+    auto s = blank(S, S);
+    fillRounded(s.get(), 8, 8, S - 16, S - 16, 56, kRose);
+    fillRounded(s.get(), 20, 20, S - 40, S - 40, 46, kLilac);
+    fillRounded(s.get(), 28, 28, S - 56, S - 56, 40, kRose);
+    auto letter = fonts.renderText(FontKind::Title, 190, "V", kGold);
+    blitCentred(s.get(), letter.get(), S / 2, letter ? (S - letter->height()) / 2 : 0);
+    save(s.get(), file, log);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +137,7 @@ int main(int argc, char** argv) {
         if (!save(s.get(), out / shape.file, log)) return 1;
     }
     for (int i = 0; i < 13; ++i) drawCard(fonts, kCards[i], out / ("Story/card_" + std::to_string(i) + ".png"), log);
+    drawIcon(fonts, out / "icon.png", log);
     std::printf("art written to %s\n", out.string().c_str());
     return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up (as tools/setup.sh), then runs every test: unit and scene tests, every scenario, the scene
 # checker and autoplay, once in the normal build and once with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then installs the game, plays the installed copy and builds its package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --sanitize
@@ -10,3 +10,5 @@ echo "== tests =="
 ctest --preset default -j "$jobs"
 echo "== tests with sanitizers =="
 ctest --preset sanitize -j "$jobs"
+echo "== the installed game and its package =="
+tools/check_install.sh

@@ -4,7 +4,7 @@
 #include <memory>
 #include <ostream>
 
-#include "harness/game.h"
+#include "harness/data_root.h"
 #include "harness/scenario.h"
 #include "platform/renderer.h"
 
@@ -47,7 +47,7 @@ void pictureEachScene(Engine& engine, const std::filesystem::path& folder, std::
 }
 
 int autoplay(const HarnessOptions& options, const std::optional<std::filesystem::path>& shots, std::ostream& out) {
-    const auto dir = sourceDir() / "scenarios";
+    const auto dir = (options.dataRoot.empty() ? defaultDataRoot() : options.dataRoot) / "scenarios";
     std::ifstream list(dir / "autoplay.list");
     if (!list) {
         out << (dir / "autoplay.list").string() << ": cannot read the list of story scenarios\n";

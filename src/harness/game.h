@@ -7,13 +7,15 @@
 
 namespace velmora {
 
-// Where the checkout keeps scenes/ and assets/ (the build records it; a folder holding
-// scenes/scenes.json in the working directory wins).
-std::filesystem::path sourceDir();
-// Where the set-up script puts the emoji art set, if it is there.
-std::optional<std::filesystem::path> emojiDir();
+// The emoji art set: the copy installed in the data root (art/fluent-emoji-3d), else the one the
+// set-up script puts in the per-user data folder, if either is there.
+std::optional<std::filesystem::path> emojiDir(const std::filesystem::path& dataRoot);
 
-// An engine with every behaviour of the game registered and the game's folders set.
+// Points the engine's folders (scenes, assets, emoji art) into a data root.
+void useDataRoot(EngineOptions& options, const std::filesystem::path& dataRoot);
+
+// An engine with every behaviour of the game registered. Folders left empty come from the
+// default data root.
 std::unique_ptr<Engine> makeGameEngine(EngineOptions options);
 
 }  // namespace velmora

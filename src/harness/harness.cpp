@@ -41,6 +41,7 @@ Harness::Harness(HarnessOptions options) {
     e.headless = options.headless;
     if (options.dataDir.empty()) tempDir_ = freshTempDir();
     e.dataDir = options.dataDir.empty() ? tempDir_ : options.dataDir;
+    if (!options.dataRoot.empty()) useDataRoot(e, options.dataRoot);
     engine_ = makeGameEngine(std::move(e));
 }
 

@@ -15,6 +15,7 @@ struct HarnessOptions {
     bool strict = true;         // a lookup miss or a logged fault fails the run
     bool echoLog = false;
     std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed afterwards
+    std::filesystem::path dataRoot;  // scenes, assets, scenarios; empty: the default data root
     int width = 1920, height = 1080;
     bool headless = true;
 };

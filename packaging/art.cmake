@@ -1,0 +1,39 @@
+# The emoji art an installed game carries: for each set the game reads, the files its emoji table
+# uses, copied at build time into <build>/art/<name>/ with the set's license.
+set(VELMORA_NPM_DIR "" CACHE PATH "node_modules of the emoji sets (default: the per-user folder tools/setup.sh fills)")
+if(NOT VELMORA_NPM_DIR)
+  if(DEFINED ENV{XDG_DATA_HOME} AND NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
+    set(VELMORA_NPM_DIR "$ENV{XDG_DATA_HOME}/velmora/npm/node_modules")
+  else()
+    set(VELMORA_NPM_DIR "$ENV{HOME}/.local/share/velmora/npm/node_modules")
+  endif()
+endif()
+set(VELMORA_ART_DIR "${CMAKE_BINARY_DIR}/art")
+file(MAKE_DIRECTORY "${VELMORA_ART_DIR}")
+
+# velmora_art_set(NAME FROM <folder> EXTENSIONS <ext>... LICENSE <file>): one set; NAME is the
+# folder the game looks for under art/, EXTENSIONS are tried in the art loader's order.
+function(velmora_art_set name)
+  cmake_parse_arguments(PARSE_ARGV 1 set "" "FROM;LICENSE" "EXTENSIONS")
+  set(stamp "${CMAKE_BINARY_DIR}/art-${name}.stamp")
+  set(map "${PROJECT_SOURCE_DIR}/assets/emoji_map.json")
+  set(inputs "${map}" "${set_LICENSE}" "${PROJECT_SOURCE_DIR}/packaging/copy_art.cmake")
+  # A set installed after the first build is picked up by the next configure.
+  if(IS_DIRECTORY "${set_FROM}")
+    list(APPEND inputs "${set_FROM}")
+  endif()
+  list(JOIN set_EXTENSIONS "," extensions)
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DNAME=${name} -DFROM=${set_FROM} -DEXTENSIONS=${extensions}
+            -DLICENSE=${set_LICENSE} -DOUT=${VELMORA_ART_DIR} -DSTAMP=${stamp}
+            -P "${PROJECT_SOURCE_DIR}/packaging/copy_art.cmake"
+    DEPENDS ${inputs}
+    COMMENT "Copying the ${name} art the scenes use")
+  set_property(GLOBAL APPEND PROPERTY velmora_art_stamps "${stamp}")
+endfunction()
+
+velmora_art_set(fluent-emoji-3d FROM "${VELMORA_NPM_DIR}/@lobehub/fluent-emoji-3d/assets"
+                EXTENSIONS webp png LICENSE "${PROJECT_SOURCE_DIR}/packaging/licenses/fluent-emoji-3d.txt")
+
+get_property(art_stamps GLOBAL PROPERTY velmora_art_stamps)
+add_custom_target(velmora_art ALL DEPENDS ${art_stamps})
