@@ -5,6 +5,7 @@
 #include <random>
 
 #include "harness/game.h"
+#include "harness/press_check.h"
 #include "platform/components.h"
 #include "platform/particles.h"
 #include "platform/pointer.h"
@@ -23,11 +24,6 @@ std::filesystem::path freshTempDir() {
     std::filesystem::create_directories(dir);
     return dir;
 }
-
-// The rectangle an object covers on screen, in reference pixels.
-struct ScreenBox {
-    Vec2 min, max;
-};
 
 }  // namespace
 
@@ -114,9 +110,16 @@ void Harness::pressAt(Vec2 screen) {
     engine_->runFrames(1);
 }
 
+bool Harness::pressable(SceneObject& o) {
+    if (!engine_->options().strict) return true;
+    const std::string problem = pressProblem(*engine_, o, engine_->pointer().screenPositionOf(o));
+    if (!problem.empty()) misses_.push_back("scene \"" + engine_->sceneName() + "\": " + problem);
+    return problem.empty();
+}
+
 bool Harness::tap(const std::string& name) {
     SceneObject* o = resolve(name);
-    if (!o) return false;
+    if (!o || !pressable(*o)) return false;
     pressAt(engine_->pointer().screenPositionOf(*o));
     engine_->pointer().release();
     engine_->runFrames(1);
@@ -125,7 +128,7 @@ bool Harness::tap(const std::string& name) {
 
 bool Harness::press(const std::string& name) {
     SceneObject* o = resolve(name);
-    if (!o) return false;
+    if (!o || !pressable(*o)) return false;
     pressAt(engine_->pointer().screenPositionOf(*o));
     return true;
 }
@@ -154,7 +157,7 @@ void Harness::release() {
 bool Harness::drag(const std::string& from, const std::string& to, double seconds) {
     SceneObject* a = resolve(from);
     SceneObject* b = resolve(to);
-    if (!a || !b) return false;
+    if (!a || !b || !pressable(*a)) return false;
     const Vec2 start = engine_->pointer().screenPositionOf(*a);
     const Vec2 end = engine_->pointer().screenPositionOf(*b);
     pressAt(start);
@@ -164,22 +167,7 @@ bool Harness::drag(const std::string& from, const std::string& to, double second
 }
 
 std::vector<Vec2> Harness::rubPath(SceneObject& target) const {
-    // The target's drawn bounds on screen.
-    ScreenBox box;
-    const Vec3 p = target.position();
-    const Vec3 s = target.lossyScale();
-    if (target.ui) {
-        const Vec2 half{std::abs(target.size.x * s.x) / 2, std::abs(target.size.y * s.y) / 2};
-        const Vec2 c = Camera::uiToScreen(p.xy());
-        box = {c - half, c + half};
-    } else {
-        Vec2 size{1, 1};
-        if (auto* r = target.get<SpriteRenderer>()) size = r->drawnSize();
-        else if (auto* c = target.get<BoxCollider>()) size = c->size;
-        const Vec2 half{std::abs(size.x * s.x) / 2, std::abs(size.y * s.y) / 2};
-        const Camera& cam = engine_->camera();
-        box = {cam.worldToScreen(p.xy() - half), cam.worldToScreen(p.xy() + half)};
-    }
+    const ScreenBox box = screenBoxOf(*engine_, target);
     // Ten rows a tenth of the height apart, inside the bounds, walked back and forth.
     std::vector<Vec2> corners;
     const float w = box.max.x - box.min.x, h = box.max.y - box.min.y;
@@ -195,7 +183,7 @@ std::vector<Vec2> Harness::rubPath(SceneObject& target) const {
 bool Harness::rub(const std::string& tool, const std::string& target, double seconds) {
     SceneObject* t = resolve(tool);
     SceneObject* g = resolve(target);
-    if (!t || !g) return false;
+    if (!t || !g || !pressable(*t)) return false;
     pressAt(engine_->pointer().screenPositionOf(*t));
     const auto corners = rubPath(*g);
     // One pointer move a frame along the zig-zag; it is walked once over the whole time.

@@ -50,7 +50,8 @@ public:
     SceneObject* resolve(const std::string& name);
     Vec2 screenPositionOf(const std::string& name);
 
-    // Pointer. Each returns false (and notes a failure) when an object is missing.
+    // Pointer. Each returns false (and notes a failure) when an object is missing or, in strict
+    // mode, when what it presses is less than half on screen or under another pressable object.
     bool tap(const std::string& name);
     bool press(const std::string& name);
     bool move(const std::string& name, double seconds);
@@ -70,6 +71,8 @@ public:
     void clearFailures();
 
 private:
+    // Strict mode: notes a failure when a player could not press the object where it is.
+    bool pressable(SceneObject& o);
     void pressAt(Vec2 screen);
     void moveTo(Vec2 from, Vec2 to, double seconds);
     std::vector<Vec2> rubPath(SceneObject& target) const;

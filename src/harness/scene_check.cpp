@@ -1,12 +1,39 @@
 #include "harness/scene_check.h"
 
 #include <ostream>
+#include <cmath>
+#include <functional>
 #include <set>
 
+#include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/scene_loader.h"
 
 namespace velmora {
+
+namespace {
+
+// Text a player must read is drawn at 27 reference pixels or more (18 px at 1280×720).
+constexpr float kSmallestText = 27;
+constexpr float kPopInScale = 0.6f;
+
+void reportSmallText(SceneObject& o, const std::string& file, const std::function<void(const std::string&)>& report) {
+    if (auto* t = o.get<UIText>(); t && !t->text.empty()) {
+        // A piece that starts far below full size (a title or card that pops in) grows when it is
+        // shown; a file cannot say to what, so such a scale counts as full size.
+        float scale = 1;
+        for (const SceneObject* p = &o; p; p = p->parent())
+            if (std::abs(p->localScale.y) >= kPopInScale) scale *= std::abs(p->localScale.y);
+        const float drawn = static_cast<float>(t->fontSize) * scale;
+        if (drawn < kSmallestText)
+            report(file + ": " + o.path().substr(o.path().find('/') + 1) + ": text drawn at " +
+                   std::to_string(static_cast<int>(drawn)) + " px, under " +
+                   std::to_string(static_cast<int>(kSmallestText)));
+    }
+    for (auto& c : o.children()) reportSmallText(*c, file, report);
+}
+
+}  // namespace
 
 int checkScenes(Engine& engine, std::ostream& out) {
     const auto dir = engine.options().scenesDir;
@@ -35,6 +62,8 @@ int checkScenes(Engine& engine, std::ostream& out) {
         SceneObject* scratch = engine.create("(check)");
         SceneLoader loader(engine, dir);
         if (auto err = loader.load(file, *scratch); !err.empty()) report(err);
+        else
+            for (auto& c : scratch->children()) reportSmallText(*c, file, report);
         scratch->destroy();
         engine.runFrames(1);
     }

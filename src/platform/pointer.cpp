@@ -125,6 +125,11 @@ SceneObject* Pointer::colliderAt(Vec2 screen) const {
     return best;
 }
 
+SceneObject* Pointer::receiverAt(Vec2 screen) const {
+    if (SceneObject* ui = uiAt(screen)) return receiverOf(ui);
+    return colliderAt(screen);
+}
+
 Vec2 Pointer::screenPositionOf(const SceneObject& o) const {
     Vec3 p = o.position();
     if (o.ui) return Camera::uiToScreen(p.xy());

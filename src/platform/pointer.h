@@ -33,6 +33,8 @@ public:
     // Hit tests, topmost first.
     SceneObject* uiAt(Vec2 screen) const;
     SceneObject* colliderAt(Vec2 screen) const;
+    // The object a press at this point goes to: the UI receiver on top, else the topmost collider.
+    SceneObject* receiverAt(Vec2 screen) const;
     // Where an object is on the screen (its UI rect's or its transform's centre).
     Vec2 screenPositionOf(const SceneObject& o) const;
 

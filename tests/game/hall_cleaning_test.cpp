@@ -43,6 +43,11 @@ struct Hall {
         for (const auto& piece : kRubbish) h.drag(piece, "chios_rect", 0.5);
         h.wait(1);
     }
+    // A tool waits off screen until its turn; it is set down in view first, where a player could reach it.
+    void rubOutOfTurn(const std::string& tool, const std::string& spot) {
+        h.resolve(tool)->setPosition({-6, 0, 0});
+        h.rub(tool, spot, 0.6);
+    }
     float alpha(const std::string& name) { return h.resolve(name)->get<SpriteRenderer>()->color.a(); }
     // The objects that can be dragged right now.
     std::vector<std::string> draggable() {
@@ -91,8 +96,8 @@ TEST(HallCleaning, RubbishAndToolsOutOfTurnDoNothing) {
         const char* untouched;  // a spot or piece that must look as before
     };
     for (const Case c : {Case{"rubbish before the bin", [](Hall& s) { s.h.drag("paper1", "wed1", 0.5); }, "paper1"},
-                         Case{"the sponge before the broom is done", [](Hall& s) { s.h.rub("Cleaner1", "water1", 0.6); }, "water1"},
-                         Case{"the duster before the sponge is done", [](Hall& s) { s.h.rub("Duster", "wed1", 0.6); }, "wed1"}}) {
+                         Case{"the sponge before the broom is done", [](Hall& s) { s.rubOutOfTurn("Cleaner1", "water1"); }, "water1"},
+                         Case{"the duster before the sponge is done", [](Hall& s) { s.rubOutOfTurn("Duster", "wed1"); }, "wed1"}}) {
         Hall hall;
         SceneObject* o = hall.h.resolve(c.untouched);
         const Vec3 before = o->position();

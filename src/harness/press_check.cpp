@@ -1,0 +1,53 @@
+#include "harness/press_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/pointer.h"
+
+namespace velmora {
+
+ScreenBox screenBoxOf(Engine& engine, const SceneObject& object) {
+    const Vec3 p = object.position();
+    const Vec3 s = object.lossyScale();
+    if (object.ui) {
+        const Vec2 half{std::abs(object.size.x * s.x) / 2, std::abs(object.size.y * s.y) / 2};
+        const Vec2 c = Camera::uiToScreen(p.xy());
+        return {c - half, c + half};
+    }
+    Vec2 size{1, 1};
+    if (auto* r = object.get<SpriteRenderer>()) size = r->drawnSize();
+    else if (auto* c = object.get<BoxCollider>()) size = c->size;
+    const Vec2 half{std::abs(size.x * s.x) / 2, std::abs(size.y * s.y) / 2};
+    const Camera& cam = engine.camera();
+    return {cam.worldToScreen(p.xy() - half), cam.worldToScreen(p.xy() + half)};
+}
+
+namespace {
+
+float shareOnScreen(const ScreenBox& box) {
+    if (box.area() <= 0) return 0;
+    const float w = std::min(box.max.x, Camera::kWidth) - std::max(box.min.x, 0.f);
+    const float h = std::min(box.max.y, Camera::kHeight) - std::max(box.min.y, 0.f);
+    return w > 0 && h > 0 ? w * h / box.area() : 0;
+}
+
+std::string quoted(const SceneObject& o) { return "\"" + o.path() + "\""; }
+
+}  // namespace
+
+std::string pressProblem(Engine& engine, const SceneObject& object, Vec2 at) {
+    const ScreenBox box = screenBoxOf(engine, object);
+    // A zero-sized box (a bare transform) is pressed at its point; only the point must be on screen.
+    const bool onScreen = box.area() > 0 ? shareOnScreen(box) >= 0.5f
+                                         : at.x >= 0 && at.y >= 0 && at.x <= Camera::kWidth && at.y <= Camera::kHeight;
+    if (!onScreen) return quoted(object) + " is less than half on screen";
+    SceneObject* taker = engine.pointer().receiverAt(at);
+    // The press may land on the object, on a part of it, or on the control it is a part of.
+    if (!taker || taker == &object || taker->isDescendantOf(&object) || object.isDescendantOf(taker)) return "";
+    return "the press on " + quoted(object) + " goes to " + quoted(*taker) + ", drawn on top of it";
+}
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "harness/harness.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+
+namespace velmora {
+namespace {
+
+// A canvas with a 200×200 button at `at`, an image child on it, and a world piece with a
+// collider at the world origin: the pieces the strict presses are tried on.
+struct Board {
+    Harness h;
+    SceneObject* canvas;
+
+    Board() {
+        canvas = h.engine().create("Canvas");
+        canvas->ui = true;
+        canvas->size = {1920, 1080};
+        canvas->add<Canvas>();
+        SceneObject* piece = h.engine().create("Piece");
+        piece->add<SpriteRenderer>()->size = {2, 2};
+        piece->add<BoxCollider>()->size = {2, 2};
+    }
+    SceneObject* button(const std::string& name, Vec2 at) {
+        SceneObject* b = canvas->addChild(name);
+        b->ui = true;
+        b->localPosition = {at.x, at.y, 0};
+        b->size = {200, 200};
+        b->add<UIImage>();
+        b->add<Button>();
+        SceneObject* icon = b->addChild("Icon");
+        icon->ui = true;
+        icon->size = {120, 120};
+        icon->add<UIImage>()->raycastTarget = false;
+        return b;
+    }
+    std::string firstFailure() {
+        const auto f = h.failures();
+        h.clearFailures();
+        return f.empty() ? "" : f.front();
+    }
+};
+
+TEST(StrictPresses, FailWhenTheObjectIsMostlyOffScreenOrUnderAnother) {
+    struct Case {
+        const char* what;
+        bool (*act)(Board&);
+        const char* failure;  // "" when the press is fair
+    };
+    const Case cases[] = {
+        {"a button in view", [](Board& b) { b.button("Go", {0, 300}); return b.h.tap("Go"); }, ""},
+        {"a part of a button", [](Board& b) { b.button("Go", {0, 300}); return b.h.tap("Go/Icon"); }, ""},
+        {"a button just over half in view", [](Board& b) { b.button("Go", {-900, 0}); return b.h.tap("Go"); }, ""},
+        {"a button mostly past the left edge", [](Board& b) { b.button("Go", {-1000, 0}); return b.h.tap("Go"); },
+         "scene \"\": \"Canvas/Go\" is less than half on screen"},
+        {"a world piece mostly below the screen",
+         [](Board& b) { b.h.resolve("Piece")->localPosition = {0, -5.5f, 0}; return b.h.press("Piece"); },
+         "scene \"\": \"Piece\" is less than half on screen"},
+        {"a button under a later one",
+         [](Board& b) { b.button("Under", {0, 0}); b.button("Over", {50, 0}); return b.h.tap("Under"); },
+         "scene \"\": the press on \"Canvas/Under\" goes to \"Canvas/Over\", drawn on top of it"},
+        {"a world piece under a button",
+         [](Board& b) { b.button("Over", {0, 0}); return b.h.drag("Piece", "Over", 0.2); },
+         "scene \"\": the press on \"Piece\" goes to \"Canvas/Over\", drawn on top of it"},
+        {"a rubbing tool under a button",
+         [](Board& b) { b.button("Over", {0, 0}); return b.h.rub("Piece", "Over", 0.2); },
+         "scene \"\": the press on \"Piece\" goes to \"Canvas/Over\", drawn on top of it"},
+    };
+    for (const auto& c : cases) {
+        Board b;
+        const bool ok = c.act(b);
+        EXPECT_EQ(ok, *c.failure == 0) << c.what;
+        EXPECT_EQ(b.firstFailure(), c.failure) << c.what;
+    }
+}
+
+TEST(StrictPresses, AreOnlyCheckedInStrictMode) {
+    HarnessOptions loose;
+    loose.strict = false;
+    Harness h(loose);
+    SceneObject* piece = h.engine().create("Piece");
+    piece->localPosition = {0, -6, 0};
+    piece->add<BoxCollider>()->size = {2, 2};
+    EXPECT_TRUE(h.tap("Piece"));
+    EXPECT_TRUE(h.failures().empty());
+}
+
+}  // namespace
+}  // namespace velmora
