@@ -10,6 +10,7 @@
 #include "harness/harness.h"
 #include "harness/scenario.h"
 #include "harness/scene_check.h"
+#include "platform/renderer.h"
 #include "version.h"
 #include "window.h"
 
@@ -63,7 +64,7 @@ int runScript(const CommandLine& c, const std::filesystem::path& dataRoot) {
     Harness harness(harnessOptions(c, dataRoot, true));
     if (c.shots) pictureEachScene(harness.engine(), *c.shots);
     ScenarioRunner runner(harness, std::cerr);
-    if (!runner.runFile(*c.script)) return 1;
+    if (!runner.runFile(*c.script) || !harness.engine().renderer().finishPictures()) return 1;
     std::cout << c.script->string() << ": passed\n";
     return 0;
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake pkg-config ninja-build libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-          fonts-quicksand fonts-lobster fonts-dejavu-core libtweeny-dev nlohmann-json3-dev libsqlite3-dev
+          fonts-quicksand fonts-lobster fonts-dejavu-core libtweeny-dev nlohmann-json3-dev libsqlite3-dev libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do

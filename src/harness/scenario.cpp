@@ -127,7 +127,10 @@ bool ScenarioRunner::runLine(const std::string& line, const std::string& where) 
         std::filesystem::path file = arg(1);
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        if (!h_.engine().renderer().saveShot(file)) return fail(where, "cannot write the picture " + file.string());
+        Renderer& renderer = h_.engine().renderer();
+        // A script may read the picture on its next line, so it waits for the file.
+        if (!renderer.saveShot(file) || !renderer.finishPictures())
+            return fail(where, "cannot write the picture " + file.string());
     } else {
         return fail(where, "cannot read the line: " + line);
     }

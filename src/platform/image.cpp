@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/log.h"
+#include "platform/png_file.h"
 
 namespace velmora {
 
@@ -44,9 +45,19 @@ std::shared_ptr<Image> loadImageFile(const std::filesystem::path& file, Log& log
 }
 
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file, Log& log) {
-    if (surface && IMG_SavePNG(surface, file.string().c_str()) == 0) return true;
-    log.warn("cannot write " + file.string() + ": " + (surface ? IMG_GetError() : "no picture"));
-    return false;
+    const auto fail = [&](const std::string& why) {
+        log.warn("cannot write " + file.string() + ": " + why);
+        return false;
+    };
+    if (!surface) return fail("no picture");
+    SurfacePtr converted;
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_BGRA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) return fail(SDL_GetError());
+    }
+    const std::string why = writePngFile(converted ? *converted : *surface, file, {});
+    return why.empty() || fail(why);
 }
 
 bool savePng(const Image& image, const std::filesystem::path& file, Log& log) {

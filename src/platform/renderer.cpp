@@ -21,7 +21,8 @@ std::string sdlError() { return SDL_GetError(); }
 Renderer::Renderer(Engine& engine, bool window, int width, int height)
     : engine_(engine),
       pictureWidth_(width > 0 && height > 0 ? width : kDefaultWidth),
-      pictureHeight_(width > 0 && height > 0 ? height : kDefaultHeight) {
+      pictureHeight_(width > 0 && height > 0 ? height : kDefaultHeight),
+      pictures_(std::make_unique<PictureWriter>(engine.log())) {
     if (!window || !openWindow(pictureWidth_, pictureHeight_)) openOffscreen(pictureWidth_, pictureHeight_);
     if (!sdl_) return;
     textures_ = std::make_unique<TextureCache>(sdl_.get());
@@ -31,7 +32,9 @@ Renderer::Renderer(Engine& engine, bool window, int width, int height)
 }
 
 Renderer::~Renderer() {
-    // Textures go before their renderer, the renderer before its window or picture.
+    // Pictures are written before anything goes; textures go before their renderer, the renderer
+    // before its window or picture.
+    pictures_.reset();
     painter_.reset();
     ops_.reset();
     textures_.reset();
@@ -119,48 +122,59 @@ void Renderer::drawWith(const ScreenMap& map) {
     textures_->dropExpired();
 }
 
-std::vector<std::uint8_t> Renderer::capture(int& width, int& height) {
-    width = height = 0;
-    std::vector<std::uint8_t> rgba;
+// Headless the picture is the off-screen surface itself, lent to the writer: the picture before it
+// must be written before it is drawn over. In a window it is read back into a surface of its own.
+std::shared_ptr<const SDL_Surface> Renderer::drawPicture() {
     if (!sdl_) {
         engine_.log().warn("no picture: the renderer did not start");
-        return rgba;
+        return nullptr;
     }
-    // In a window the picture is drawn into a texture of its own, so its size does not follow the window's.
-    TexturePtr target;
-    if (window_) {
-        target.reset(SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pictureWidth_,
-                                       pictureHeight_));
-        if (!target || SDL_SetRenderTarget(sdl_.get(), target.get()) != 0) {
-            engine_.log().warn("no picture: cannot draw off the window (" + sdlError() + ")");
-            return rgba;
-        }
+    if (!window_) {
+        pictures_->finish();
+        drawWith(ScreenMap::fit(pictureWidth_, pictureHeight_));
+        return std::shared_ptr<const SDL_Surface>(offscreen_.get(), [](const SDL_Surface*) {});
+    }
+    // Drawn into a texture of its own, so the picture's size does not follow the window's.
+    TexturePtr target(SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pictureWidth_,
+                                        pictureHeight_));
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, pictureWidth_, pictureHeight_, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target || !picture || SDL_SetRenderTarget(sdl_.get(), target.get()) != 0) {
+        engine_.log().warn("no picture: cannot draw off the window (" + sdlError() + ")");
+        return nullptr;
     }
     drawWith(ScreenMap::fit(pictureWidth_, pictureHeight_));
-    const bool read = readPixels(pictureWidth_, pictureHeight_, rgba);
-    if (window_) SDL_SetRenderTarget(sdl_.get(), nullptr);
-    if (!read) return {};
-    width = pictureWidth_;
-    height = pictureHeight_;
+    const bool read =
+        SDL_RenderReadPixels(sdl_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) == 0;
+    SDL_SetRenderTarget(sdl_.get(), nullptr);
+    if (!read) {
+        engine_.log().warn("no picture: cannot read it back (" + sdlError() + ")");
+        return nullptr;
+    }
+    return std::shared_ptr<const SDL_Surface>(picture.release(), SurfaceDeleter{});
+}
+
+std::vector<std::uint8_t> Renderer::capture(int& width, int& height) {
+    width = height = 0;
+    const auto picture = drawPicture();
+    if (!picture) return {};
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture->w) * picture->h * 4);
+    SDL_ConvertPixels(picture->w, picture->h, picture->format->format, picture->pixels, picture->pitch,
+                      SDL_PIXELFORMAT_RGBA32, rgba.data(), picture->w * 4);
+    // Blending onto the picture leaves its alpha a little under 255; a picture is opaque.
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    width = picture->w;
+    height = picture->h;
     return rgba;
 }
 
-bool Renderer::readPixels(int width, int height, std::vector<std::uint8_t>& rgba) {
-    rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    if (SDL_RenderReadPixels(sdl_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
-        engine_.log().warn("no picture: cannot read it back (" + sdlError() + ")");
-        return false;
-    }
-    // Blending onto the picture leaves its alpha a little under 255; a picture is opaque.
-    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+bool Renderer::saveShot(const std::filesystem::path& file) {
+    auto picture = drawPicture();
+    if (!picture) return false;
+    pictures_->write(std::move(picture), file);
     return true;
 }
 
-bool Renderer::saveShot(const std::filesystem::path& file) {
-    int width = 0, height = 0;
-    const auto rgba = capture(width, height);
-    return !rgba.empty() && savePngRgba(rgba, width, height, file, engine_.log());
-}
+bool Renderer::finishPictures() { return pictures_->finish(); }
 
 void Renderer::imageChanged(const Image& image, const SDL_Rect& area) {
     if (textures_) textures_->update(image, area);

@@ -10,6 +10,7 @@
 #include "platform/frame_painter.h"
 #include "platform/image.h"
 #include "platform/math.h"
+#include "platform/picture_writer.h"
 #include "platform/screen_map.h"
 #include "platform/texture_cache.h"
 
@@ -49,7 +50,11 @@ public:
     // Draws the current frame into a picture of the asked size and returns it as opaque RGBA
     // bytes, rows top to bottom; empty (and logged) when SDL cannot.
     std::vector<std::uint8_t> capture(int& width, int& height);
+    // Draws the current frame into a picture and hands it to a thread that writes it as PNG; false
+    // (and logged) when it could not be drawn. How the writing went, finishPictures tells.
     bool saveShot(const std::filesystem::path& file);
+    // Waits until every picture given to saveShot is on disk; false (and logged) if one was not written.
+    bool finishPictures();
 
     // An image on screen changed inside `area` (a painting canvas): its texture takes the new pixels.
     void imageChanged(const Image& image, const SDL_Rect& area);
@@ -61,7 +66,7 @@ private:
     bool openWindow(int width, int height);
     void openOffscreen(int width, int height);
     void drawWith(const ScreenMap& map);
-    bool readPixels(int width, int height, std::vector<std::uint8_t>& rgba);
+    std::shared_ptr<const SDL_Surface> drawPicture();
 
     Engine& engine_;
     int pictureWidth_, pictureHeight_;
@@ -73,6 +78,8 @@ private:
     std::shared_ptr<Image> disc_;
     std::unique_ptr<DrawOps> ops_;
     std::unique_ptr<FramePainter> painter_;
+    // May borrow the off-screen picture, so it goes first.
+    std::unique_ptr<PictureWriter> pictures_;
 };
 
 }  // namespace velmora

@@ -397,11 +397,33 @@ TEST(RendererPicture, LetterboxesTheGradientAndNeedsNoDisplay) {
 
     const std::filesystem::path shot = scratch.path() / "shot.png";
     ASSERT_TRUE(engine.renderer().saveShot(shot));
+    ASSERT_TRUE(engine.renderer().finishPictures());
     auto saved = loadImageFile(shot, engine.log());
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->width(), 400);
     EXPECT_EQ(saved->height(), 400);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "headless pictures must not need a display";
+    EXPECT_TRUE(engine.log().failures().empty());
+}
+
+// Headless, the writer reads the picture from the surface the next one is drawn on: pictures
+// taken back to back must each keep their own frame.
+TEST(RendererPicture, PicturesTakenBackToBackKeepTheirOwnFrames) {
+    ScratchFolder scratch;
+    Engine engine(headlessOptions(scratch.path(), 320, 180));
+    const std::uint32_t colours[] = {kRed, kGreen, kBlue, kGold};
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        engine.renderer().setBackground(colourOf(colours[i]), colourOf(colours[i]));
+        ASSERT_TRUE(engine.renderer().saveShot(scratch.path() / (std::to_string(i) + ".png")));
+    }
+    ASSERT_TRUE(engine.renderer().finishPictures());
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        auto saved = loadImageFile(scratch.path() / (std::to_string(i) + ".png"), engine.log());
+        ASSERT_TRUE(saved);
+        const std::uint32_t centre = saved->row(90)[160];
+        EXPECT_EQ(centre >> 24, 0xFFu) << i;
+        EXPECT_TRUE(close(centre & 0xFFFFFF, colours[i])) << i << ": " << hex(centre & 0xFFFFFF);
+    }
     EXPECT_TRUE(engine.log().failures().empty());
 }
 
