@@ -21,6 +21,7 @@ namespace {
 // The engine whose frame loop is running: the game's single instances belong to it.
 thread_local Engine* gCurrent = nullptr;
 constexpr const char* kBootPiece = "common/boot.json";
+constexpr const char* kPlaceholderPiece = "common/placeholder.json";
 }  // namespace
 
 Engine& Engine::current() {
@@ -179,6 +180,9 @@ void Engine::buildScene(const SceneEntry& entry) {
         note->size = {1600, 100};
         note->localPosition = {0, -80, 0};
         note->add<UIText>()->text = "This scene is not built yet.";
+        // What the game puts in every such scene (a way back), when it has a piece for it.
+        if (!options_.scenesDir.empty() && std::filesystem::exists(options_.scenesDir / kPlaceholderPiece))
+            loadPiece(kPlaceholderPiece, *canvas);
     }
     log_.info("scene " + std::to_string(entry.index) + " " + sceneName());
     if (onSceneEntered) onSceneEntered(entry.index, sceneName());

@@ -2,6 +2,7 @@
 
 #include "platform/registry.h"
 #include "shell/animation_script.h"
+#include "shell/banner_on_direct_entry.h"
 #include "shell/blink_animation.h"
 #include "shell/drag.h"
 #include "shell/get_scene_object.h"
@@ -50,6 +51,7 @@ void registerShell(Registry& r) {
     r.add<Map_script>("Map_script");
     r.add<Subselection_script>("Subselection_script");
     r.add<Homebtn_script>("Homebtn_script");
+    r.add<BannerOnDirectEntry>("BannerOnDirectEntry");
 }
 
 }  // namespace velmora

@@ -133,5 +133,22 @@ TEST(MainMenu, EachLinkButtonOpensItsOwnPage) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
+// A run that starts past the menu shows the banner the menu would have shown; the splash
+// leaves it to the menu. A scene not built yet still has the way home.
+TEST(DirectEntry, ShowsTheBannerAsAfterTheMenuAndPlaceholdersHaveTheHomeButton) {
+    struct Case {
+        int scene;
+        int banners;
+    };
+    for (const Case c : {Case{0, 0}, Case{7, 1}, Case{22, 1}}) {
+        Harness h;
+        h.openScene(c.scene);
+        h.wait(1);
+        EXPECT_EQ(unitsOf(h, AdKind::Banner), c.banners) << "scene " << c.scene;
+        if (c.scene == 7) EXPECT_TRUE(h.visible(*h.resolve("Canvas/Home_btn")));
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,0 +1,17 @@
+#include "shell/banner_on_direct_entry.h"
+
+#include "ads/quillon_ads.h"
+#include "platform/engine.h"
+
+namespace velmora {
+
+namespace {
+constexpr int kMainMenu = 1;  // the splash comes before it, and the menu shows the banner itself
+}
+
+void BannerOnDirectEntry::start() {
+    engine().keepAcrossScenes(object());
+    if (engine().sceneIndex() > kMainMenu) QuillonStudio::QuillonAds::Instance().ShowBanner(0);
+}
+
+}  // namespace velmora

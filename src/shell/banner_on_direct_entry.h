@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/behaviour.h"
+#include "platform/registry.h"
+
+namespace velmora {
+
+// The main menu shows the banner and no later scene hides it. A run that starts past the menu
+// (tests, `--scene`, a fresh game of autoplay) shows it too, so that it looks as a player sees it.
+class BannerOnDirectEntry : public Behaviour {
+public:
+    static void describe(Description<BannerOnDirectEntry>&) {}
+    void start() override;
+};
+
+}  // namespace velmora
