@@ -1,5 +1,8 @@
 #include "harness/autoplay.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -54,6 +57,8 @@ int autoplay(const HarnessOptions& options, const std::optional<std::filesystem:
         return 1;
     }
     auto pictures = std::make_shared<int>(0);
+    const auto start = std::chrono::steady_clock::now();
+    std::int64_t gameUs = 0;
     std::string name;
     while (std::getline(list, name)) {
         if (name.empty() || name[0] == '#') continue;
@@ -61,7 +66,15 @@ int autoplay(const HarnessOptions& options, const std::optional<std::filesystem:
         Harness harness(options);
         if (shots) pictureEachScene(harness.engine(), *shots, pictures);
         if (!ScenarioRunner(harness, out).runFile(dir / name)) return 1;
+        gameUs += harness.engine().time().nowUs();
     }
+    // Measured after the last game is gone, so its pictures are on disk.
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double game = static_cast<double>(gameUs) / 1e6;
+    char summary[128];
+    std::snprintf(summary, sizeof summary, "autoplay: %.1f s of game time in %.2f s, %.0f× real time\n", game,
+                  seconds, game / std::max(seconds, 1e-6));
+    out << summary;
     return 0;
 }
 
