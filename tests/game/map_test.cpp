@@ -64,12 +64,14 @@ TEST(CityMap, ShowsTheStoredBalances) {
     EXPECT_EQ(h.textOf(*h.resolve("MainGemBar/#0")), "7");
 }
 
+// A city's picture and the name pill under it both take the press.
 TEST(CityMap, CityButtonsRememberTheCityAndOpenTheProfile) {
-    for (int city : {1, 2}) {
+    for (const auto& [city, pressed] : {std::pair{1, "City1"}, std::pair{2, "City2"}, std::pair{1, "City1/Plate"},
+                                        std::pair{2, "City2/Plate"}}) {
         Harness h;
         h.setPref("city2", 1);
         h.openScene(3);
-        ASSERT_TRUE(h.tap("City" + std::to_string(city)));
+        ASSERT_TRUE(h.tap(pressed));
         h.frames(2);
         EXPECT_EQ(h.engine().sceneName(), "Characterselection");
         EXPECT_EQ(h.engine().prefs().getInt("city"), city);

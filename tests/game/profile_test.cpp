@@ -53,12 +53,14 @@ TEST(Profile, GreetsThenOffersTheCharactersAndAsksAgainForEveryAnswer) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
-TEST(Profile, APortraitNamesTheCharacterAndOpensTheForm) {
-    for (const std::string name : {"Aurora", "Bella", "Cleo"}) {
+// The name plate under a portrait takes the press as the portrait does.
+TEST(Profile, APortraitOrItsNamePlateNamesTheCharacterAndOpensTheForm) {
+    for (std::string name : {"Aurora", "Bella", "Cleo", "Aurora/Plate", "Bella/Plate", "Cleo/Plate"}) {
         Harness h;
         h.openScene("Characterselection");
         h.wait(kGreeting);
         ASSERT_TRUE(h.tap(name));
+        name.resize(name.find('/') == std::string::npos ? name.size() : name.find('/'));
         h.frames(1);
         EXPECT_EQ(h.record("Charcter_Name"), name);
         EXPECT_EQ(GetName::clickedCardName(), name);
