@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "harness/game.h"
 #include "platform/components.h"
+#include "platform/audio.h"
 #include "platform/data_folder.h"
+#include "platform/frame_pacer.h"
+#include "platform/image.h"
 #include "platform/pointer.h"
 #include "platform/renderer.h"
+#include "platform/window_place.h"
 
 namespace velmora {
 
@@ -83,6 +88,12 @@ bool handle(Engine& engine, const SDL_Event& ev) {
     return true;
 }
 
+void showIcon(SDL_Window* window, const std::filesystem::path& file, Log& log) {
+    if (auto icon = loadImageFile(file, log)) SDL_SetWindowIcon(window, icon->surface.get());
+}
+
+bool isHidden(SDL_Window* window) { return SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED); }
+
 }  // namespace
 
 int playInWindow(const CommandLine& c, const std::filesystem::path& dataRoot) {
@@ -97,14 +108,31 @@ int playInWindow(const CommandLine& c, const std::filesystem::path& dataRoot) {
     Renderer& renderer = engine->renderer();
     SDL_Window* window = renderer.window();
     if (!window) return -1;
+    showIcon(window, o.assetsDir / "icon.png", engine->log());
+    WindowPlace place(window, o.dataDir / "window.json", engine->log());
+    place.restore(c.width != 0);
+    FramePacer pacer(window);
     SDL_StartTextInput();
     openStartScene(*engine, c.scene);
 
     Uint64 last = SDL_GetPerformanceCounter();
+    bool hidden = false;
     for (bool running = true; running;) {
         SDL_Event ev;
-        while (SDL_PollEvent(&ev))
+        // A hidden or minimised window sleeps until something happens instead of drawing unseen frames.
+        for (bool got = hidden ? SDL_WaitEventTimeout(&ev, 250) : SDL_PollEvent(&ev); got; got = SDL_PollEvent(&ev)) {
+            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) pacer.followDisplay(window);
+            if (place.handle(ev)) continue;
             if (!handle(*engine, ev)) running = false;
+        }
+        // While nobody sees the game, its time and its sound stand still.
+        if (isHidden(window) != hidden) {
+            hidden = !hidden;
+            engine->audio().setSuspended(hidden);
+            last = SDL_GetPerformanceCounter();
+            pacer.restart();
+        }
+        if (hidden) continue;
         // Real time, capped so that a stall (a dragged window) does not jump the game ahead.
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
@@ -113,7 +141,9 @@ int playInWindow(const CommandLine& c, const std::filesystem::path& dataRoot) {
         engine->frame();
         renderer.draw();
         renderer.present();
+        pacer.waitForNextFrame();
     }
+    place.save();
     return 0;
 }
 

@@ -85,8 +85,13 @@ void Audio::setPaused(bool on) {
     applyMixerPause();
 }
 
+void Audio::setSuspended(bool on) {
+    suspended_ = on;
+    applyMixerPause();
+}
+
 void Audio::applyMixerPause() {
-    const bool pause = paused_ || engine_.time().paused();
+    const bool pause = paused_ || suspended_ || engine_.time().paused();
     if (!deviceOpen_ || pause == mixerPaused_) return;
     mixerPaused_ = pause;
     if (pause)

@@ -47,6 +47,8 @@ public:
     // The global pause: no sound advances (and none is heard) until resumed.
     void setPaused(bool on);
     bool paused() const { return paused_; }
+    // Nothing is heard while the window is hidden, whatever the game's own pause says.
+    void setSuspended(bool on);
 
     Playback play(const Clip& clip, bool loop, float volume);  // a silent clip gives no channel
     void stop(const Playback& playback);
@@ -59,6 +61,7 @@ private:
     std::filesystem::path soundsDir_;
     bool deviceOpen_ = false;
     bool paused_ = false;
+    bool suspended_ = false;
     bool mixerPaused_ = false;
     std::map<std::string, Clip> clips_;
     std::vector<std::uint64_t> channelTickets_;  // the ticket of the latest chunk on each channel
