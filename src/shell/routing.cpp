@@ -63,23 +63,34 @@ const std::array<CardRow, 10> kCards{{
     {"spa", {12, 10}},
 }};
 
+const LoadingRow* loadingRowFor(const std::string& name) {
+    for (const auto& row : kLoadingRows)
+        if (name == row.name) return &row;
+    return nullptr;
+}
+
 }  // namespace
 
 SceneTarget routeFromLoading(GameManager& record) {
-    const std::string name = record.Scene_name.value_or("");
-    for (const auto& row : kLoadingRows) {
-        if (!record.Scene_name || name != row.name) continue;
-        if (row.newSpaSave) record.spa_save = row.newSpaSave;
-        if (row.newSceneName) record.Scene_name = row.newSceneName;
-        return row.opens;
-    }
-    return {kMainMenu, {}};  // no name may leave the player stuck
+    const LoadingRow* row = record.Scene_name ? loadingRowFor(*record.Scene_name) : nullptr;
+    if (!row) return {kMainMenu, {}};  // no name may leave the player stuck
+    if (row->newSpaSave) record.spa_save = row->newSpaSave;
+    if (row->newSceneName) record.Scene_name = row->newSceneName;
+    return row->opens;
 }
 
 std::optional<StoryCard> storyCardFor(const std::string& routingName) {
     for (const auto& row : kCards)
         if (routingName == row.name) return row.card;
     return std::nullopt;
+}
+
+SceneTarget destinationOf(const std::string& routingName) {
+    const LoadingRow* row = loadingRowFor(routingName);
+    if (!row) return {kMainMenu, {}};
+    if (row->opens.index != kStoryPopup) return row->opens;
+    const auto card = storyCardFor(row->newSceneName ? row->newSceneName : routingName);
+    return card ? SceneTarget{card->opens, {}} : row->opens;
 }
 
 }  // namespace velmora

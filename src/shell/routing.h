@@ -24,4 +24,8 @@ struct StoryCard {
 };
 std::optional<StoryCard> storyCardFor(const std::string& routingName);
 
+// The scene a routing name leads to in the end: its Loading row's scene, or, through the story
+// popup, the scene after its card.
+SceneTarget destinationOf(const std::string& routingName);
+
 }  // namespace velmora

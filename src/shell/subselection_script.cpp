@@ -6,6 +6,8 @@
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/guidance.h"
+#include "shell/routing.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {
@@ -25,18 +27,44 @@ struct Place {
     const char* orFlag;   // ... or this one (null for none)
     const char* tweenId;  // "" for none
     Opens opens;
+    const char* finishFirst;  // what a locked place tells the player
 };
 
 // In the order they open along the story.
 const std::array<Place, 7> kPlaces{{
-    {"Kitchen", "Medical_scene", nullptr, "kitchen_ind", Opens::Art},
-    {"Spabeauty", "cooking_scene", nullptr, "spa_ind", Opens::ArtKeepChild2},
-    {"Glamselection", "Footspa_scene", nullptr, "glam_ind", Opens::ArtKeepChild2},
-    {"Quiz selection", "Makeup_scene", nullptr, "contest_ind", Opens::Art},
-    {"HallClean", "Quiz_scene", nullptr, "Hall_ind", Opens::Art},
-    {"NAILArt", "Hall_scene", nullptr, "Nailart_ind", Opens::Art},
-    {"Fashion _contest", "Footart_scene", "Nailart_scene", "", Opens::OnPlace},
+    {"Kitchen", "Medical_scene", nullptr, "kitchen_ind", Opens::Art, "Finish the Check-up first"},
+    {"Spabeauty", "cooking_scene", nullptr, "spa_ind", Opens::ArtKeepChild2, "Finish the Kitchen first"},
+    {"Glamselection", "Footspa_scene", nullptr, "glam_ind", Opens::ArtKeepChild2, "Finish the Foot spa first"},
+    {"Quiz selection", "Makeup_scene", nullptr, "contest_ind", Opens::Art, "Finish the Makeup first"},
+    {"HallClean", "Quiz_scene", nullptr, "Hall_ind", Opens::Art, "Finish the Quiz first"},
+    {"NAILArt", "Hall_scene", nullptr, "Nailart_ind", Opens::Art, "Finish Hall Cleaning first"},
+    {"Fashion _contest", "Footart_scene", "Nailart_scene", "", Opens::OnPlace, "Finish the Nail Art first"},
 }};
+
+// Where each place leads: a routing name through the Loading scene, or a scene opened directly.
+struct Lead {
+    const char* place;
+    const char* routingName;  // null: opens `scene` directly
+    const char* scene;
+};
+constexpr std::array<Lead, 11> kLeads{{
+    {"Medical", "Medical", nullptr},
+    {"Kitchen", "cooking", nullptr},
+    {"Spabeauty", "spa", nullptr},
+    {"Glamselection", "Makeup", nullptr},
+    {"Quiz selection", "quiz", nullptr},
+    {"HallClean", "Hall_clean", nullptr},
+    {"NAILArt", "Nail_Art", nullptr},
+    {"Fashion _contest", "Vs", nullptr},
+    {"TrendyDressup", "dressup", nullptr},
+    {"Jewelry", nullptr, "Jewelry"},
+    {"HairSalon", nullptr, "HairSalon"},
+}};
+
+// The contest carries its button on the place itself; every other place on child 3.
+SceneObject* pressableOf(SceneObject& place) {
+    return place.name == "Fashion _contest" ? &place : place.child(3);
+}
 
 void colourBack(SceneObject* o) {
     if (!o) return;
@@ -69,16 +97,33 @@ const std::array<Color, 4> kLightColours{{
 void Subselection_script::start() {
     startRoutine(lights());
     unlockPlaces();
+    markComingSoon();
 }
 
 void Subselection_script::unlockPlaces() {
     const PrefsStore& prefs = engine().prefs();
     for (const Place& p : kPlaces) {
-        if (prefs.getInt(p.flag) != 1 && !(p.orFlag && prefs.getInt(p.orFlag) == 1)) continue;
         SceneObject* place = find(p.name);
         if (!place) continue;
+        SceneObject* pressable = pressableOf(*place);
+        if (prefs.getInt(p.flag) != 1 && !(p.orFlag && prefs.getInt(p.orFlag) == 1)) {
+            if (pressable) guide::lockPlace(*place, *pressable, p.finishFirst);
+            continue;
+        }
         open(*place, p.opens);
         if (*p.tweenId) engine().tweens().play(p.tweenId);
+    }
+}
+
+void Subselection_script::markComingSoon() {
+    for (const Lead& lead : kLeads) {
+        const SceneTarget target = lead.routingName ? destinationOf(lead.routingName) : SceneTarget{-1, lead.scene};
+        const SceneEntry* entry = target.index >= 0 ? engine().sceneTable().byIndex(target.index)
+                                                    : engine().sceneTable().byName(target.name);
+        SceneObject* place = entry && entry->placeholder ? find(lead.place) : nullptr;
+        SceneObject* pressable = place ? pressableOf(*place) : nullptr;
+        // A locked place says what to finish first; once open, that its scene is still to come.
+        if (pressable && !pressable->get<PressNote>()) guide::comingSoon(*place);
     }
 }
 

@@ -42,7 +42,8 @@ public:
     void HairSalon_fun();
 
 private:
-    void unlockPlaces();
+    void unlockPlaces();     // a locked place shows a lock and says what to finish first
+    void markComingSoon();   // an open place whose scene is not built yet opens nothing
     void leaveFor(const char* routingName);
     Routine lights();
 };

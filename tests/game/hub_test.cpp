@@ -133,7 +133,8 @@ TEST(Hub, EachPlaceLeavesWithItsRoutingName) {
             h.setPref(flag, 1);
         h.setRecord("Scene_name", "before");
         h.openScene("Subselection");
-        ASSERT_TRUE(h.tap(c.pressable)) << c.pressable;
+        // The button itself: a place whose scene is not built yet is veiled (see below).
+        h.resolve(c.pressable)->get<Button>()->click();
         h.frames(2);
         EXPECT_EQ(h.engine().sceneName(), c.opens) << c.pressable;
         EXPECT_EQ(h.record("Scene_name").value_or(""), c.routingName ? c.routingName : "before") << c.pressable;
@@ -142,14 +143,51 @@ TEST(Hub, EachPlaceLeavesWithItsRoutingName) {
     }
 }
 
-TEST(Hub, ALockedPlaceDoesNothingWhenPressed) {
+TEST(Hub, ALockedPlaceDoesNothingWhenPressedButWiggleAndSayWhatToFinishFirst) {
     Harness h;
     h.openScene("Subselection");
     for (const HubPlace& p : kLockable) {
         const std::string at = std::string("Places/") + p.name + (std::string(p.name) == "Fashion _contest" ? "" : "/#3");
+        EXPECT_TRUE(h.visible(*h.resolve(std::string("Places/") + p.name + "/Lock"))) << p.name;
         ASSERT_TRUE(h.tap(at)) << at;
         h.frames(2);
         EXPECT_EQ(h.engine().sceneName(), "Subselection") << p.name;
+        EXPECT_NE(h.resolve(std::string("Places/") + p.name)->localRotation, 0.f) << p.name;
+        EXPECT_TRUE(h.visible(*h.resolve(std::string("Canvas/") + p.name + " note"))) << p.name;
+    }
+    EXPECT_EQ(h.textOf(*h.resolve("Canvas/Kitchen note")), "Finish the Check-up first");
+    h.wait(2.1);
+    EXPECT_FALSE(h.visible(*h.resolve("Canvas/Fashion _contest note")));
+    EXPECT_EQ(h.resolve("Places/Fashion _contest")->localRotation, 0.f);
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+// With every place open, the built scenes open on a press; a place whose scene is not built yet
+// is veiled with "Coming soon": the veil takes the press, and nothing opens.
+TEST(Hub, APlaceWhoseSceneIsNotBuiltSaysComingSoonAndOpensNothing) {
+    struct Case {
+        const char* place;
+        bool built;
+    };
+    const Case cases[] = {{"Medical", true},        {"Kitchen", true},        {"Spabeauty", false},
+                          {"Glamselection", false}, {"Quiz selection", true}, {"HallClean", true},
+                          {"NAILArt", false},       {"Fashion _contest", false}, {"TrendyDressup", false},
+                          {"Jewelry", false},       {"HairSalon", false}};
+    for (const Case& c : cases) {
+        Harness h;
+        for (const char* flag : {"Medical_scene", "cooking_scene", "Footspa_scene", "Makeup_scene", "Quiz_scene",
+                                 "Hall_scene", "Nailart_scene"})
+            h.setPref(flag, 1);
+        h.openScene("Subselection");
+        const std::string place = c.place;
+        const std::string veil = "Canvas/" + place + " soon";
+        EXPECT_EQ(h.engine().find(place + " soon", nullptr, false) != nullptr, !c.built) << c.place;
+        ASSERT_TRUE(h.tap(c.built ? "Places/" + place + "/#3" : veil)) << c.place;
+        h.frames(2);
+        EXPECT_EQ(h.engine().sceneName(), c.built ? "Loading" : "Subselection") << c.place;
+        if (!c.built) EXPECT_EQ(h.textOf(*h.resolve(veil + "/Badge")), "Coming soon");
+        if (!c.built) EXPECT_TRUE(h.visible(*h.resolve("Canvas/" + place + " note"))) << c.place;
+        EXPECT_TRUE(h.failures().empty()) << c.place << ": " << h.failures().front();
     }
 }
 

@@ -82,5 +82,20 @@ TEST(StoryCards, CardTable) {
     }
 }
 
+// Where a name leads in the end, through its card when the Loading scene shows one first.
+TEST(LoadingRouter, DestinationFollowsTheRowThenTheStoryCard) {
+    struct Case {
+        const char* name;
+        SceneTarget opens;
+    };
+    const Case cases[] = {
+        {"cooking", {6, {}}},  // renamed "Cooking" on the way: card 4
+        {"Medical", {5, {}}},  {"Nail_Art", {13, {}}},        {"popup1", {8, {}}},
+        {"Hspa", {11, {}}},    {"spa", {-1, "SpaSelection"}}, {"home", {1, {}}},
+        {"unknown", {1, {}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(destinationOf(c.name), c.opens) << c.name;
+}
+
 }  // namespace
 }  // namespace velmora

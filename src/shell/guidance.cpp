@@ -1,0 +1,117 @@
+#include "shell/guidance.h"
+
+#include <algorithm>
+
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+#include "shell/scene_ops.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kNoteSeconds = 2;
+const Color kPlum = Color::fromHex("#4A148C");
+const Color kGold = Color::fromHex("#FFC107");
+
+// Where an object stands on the UI canvas, in reference pixels from the centre.
+Vec2 uiPointOf(const SceneObject& o) {
+    return o.ui ? o.position().xy() : Camera::screenToUi(o.engine().camera().worldToScreen(o.position().xy()));
+}
+
+SceneObject* uiChild(SceneObject& parent, const std::string& name, Vec2 at, Vec2 size) {
+    SceneObject* o = parent.addChild(name);
+    o->ui = true;
+    o->localPosition = {at.x, at.y, 0};
+    o->size = size;
+    return o;
+}
+
+UIImage* image(SceneObject& o, const char* sprite, Color colour) {
+    auto* i = o.add<UIImage>();
+    i->sprite = o.engine().resources().sprite(sprite);
+    i->color = colour;
+    return i;
+}
+
+// A pill with one line of text that takes no presses.
+SceneObject* pill(SceneObject& parent, const std::string& name, const std::string& words, Vec2 at, Vec2 size,
+                  Color fill) {
+    SceneObject* p = uiChild(parent, name, at, size);
+    image(*p, "UI/pill", fill)->raycastTarget = false;
+    auto* text = uiChild(*p, "Text", {0, 0}, size)->add<UIText>();
+    text->text = words;
+    text->fontSize = 40;
+    text->color = kPlum;
+    return p;
+}
+
+// A press on `pressable` wiggles `place` and shows `words` over it for a while.
+void noteOnPress(SceneObject& place, SceneObject& pressable, const std::string& words) {
+    SceneObject* canvas = place.engine().find("Canvas", nullptr, false);
+    if (!canvas) return;
+    const Vec2 size{600, 96};
+    Vec2 at = uiPointOf(place) + Vec2{0, 40};
+    const float reach = (Camera::kWidth - size.x) / 2 - 20;  // the whole note stays on screen
+    at.x = std::clamp(at.x, -reach, reach);
+    SceneObject* note = pill(*canvas, place.name + " note", words, at, size, Color::white());
+    note->setActive(false);
+    auto* b = pressable.add<PressNote>();
+    b->card = place.ref();
+    b->note = note->ref();
+}
+
+}  // namespace
+
+namespace guide {
+
+void lockPlace(SceneObject& place, SceneObject& pressable, const std::string& why) {
+    SceneObject* lock = place.addChild("Lock");
+    lock->localPosition = {1.25f, 0.85f, 0};
+    auto* sprite = lock->add<SpriteRenderer>();
+    sprite->sprite = place.engine().resources().sprite("Lock");
+    sprite->size = {0.6f, 0.6f};
+    if (auto* own = place.get<SpriteRenderer>()) {
+        sprite->sortingLayer = own->sortingLayer;
+        sprite->order = own->order + 3;  // over the card's art, which sits one or two above it
+    }
+    noteOnPress(place, pressable, why);
+}
+
+void comingSoon(SceneObject& place) {
+    // A veil over the card takes its presses; the card's own button stays as the scene set it.
+    SceneObject* canvas = place.engine().find("Canvas", nullptr, false);
+    auto* art = place.get<SpriteRenderer>();
+    if (!canvas || !art) return;
+    const float perUnit = place.engine().camera().pixelsPerUnit();
+    SceneObject* veil = uiChild(*canvas, place.name + " soon", uiPointOf(place), art->drawnSize() * perUnit);
+    image(*veil, "UI/panel", Color(1, 1, 1, 0.45f));
+    pill(*veil, "Badge", "Coming soon", {0, 0}, {320, 76}, kGold);
+    noteOnPress(place, *veil, "This one is still being made");
+}
+
+}  // namespace guide
+
+void PressNote::tell() {
+    for (PressNote* other : engine().all<PressNote>())  // one note at a time
+        if (other != this) ops::show(other->note, false);
+    startRoutine(wiggle());
+    startRoutine(noteFor(++presses_));
+}
+
+Routine PressNote::wiggle() {
+    for (float degrees : {7.f, -7.f, 4.f, 0.f}) {
+        ops::rotateLocal(card.lock().get(), degrees, 0.07);
+        co_await wait(0.07);
+    }
+}
+
+// The note stays up for a while after the latest press.
+Routine PressNote::noteFor(int press) {
+    ops::show(note);
+    co_await wait(kNoteSeconds);
+    if (press == presses_) ops::show(note, false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/object.h"
+
+namespace velmora {
+
+// The one way every scene tells a player what to press and what cannot be pressed yet.
+namespace guide {
+
+// A place that cannot open yet: a lock on it; a press wiggles it and says `why` beside it.
+void lockPlace(SceneObject& place, SceneObject& pressable, const std::string& why);
+// A place whose scene is not built yet: "Coming soon" over it, taking its presses; a press opens
+// nothing, wiggles it and says so.
+void comingSoon(SceneObject& place);
+
+}  // namespace guide
+
+// Sits on what the player presses: wiggles the card it belongs to and shows a note for a while.
+class PressNote : public Behaviour {
+public:
+    ObjectRef card, note;
+    void onPress(const PointerEvent&) override { tell(); }
+    void onUiPress(const PointerEvent&) override { tell(); }
+
+private:
+    void tell();
+    Routine wiggle();
+    Routine noteFor(int press);
+    int presses_ = 0;
+};
+
+}  // namespace velmora
