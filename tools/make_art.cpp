@@ -1,7 +1,8 @@
-// Draws the art we ship ourselves into assets/: the rounded UI shapes, the story cards and the
-// game's icon.
-// Run it after changing a card's words:  build/default/velmora_make_art assets
+// Draws the art we ship ourselves into assets/: the rounded UI shapes, the story cards, the game's
+// icon, and the places (scene backgrounds) painted as SVG under tools/art, each at its own size.
+// Run it after changing a card's words or a picture:  build/default/velmora_make_art assets tools/art
 #include <SDL.h>
+#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
@@ -113,14 +114,50 @@ void drawIcon(Fonts& fonts, const std::filesystem::path& file, Log& log) {
     save(s.get(), file, log);
 }
 
+// Draws one SVG at the size its document gives into a PNG.
+bool drawSvg(const std::filesystem::path& svg, const std::filesystem::path& png, Log& log) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(svg.c_str(), &error);
+    if (!handle) {
+        log.error(svg.string() + ": " + error->message);
+        g_error_free(error);
+        return false;
+    }
+    double w = 0, h = 0;
+    rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h);
+    auto s = blank(static_cast<int>(w), static_cast<int>(h));
+    cairo_surface_t* target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
+                                                                  CAIRO_FORMAT_ARGB32, s->w, s->h, s->pitch);
+    cairo_t* cr = cairo_create(target);
+    const RsvgRectangle viewport{0, 0, w, h};
+    const bool ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+    g_object_unref(handle);
+    if (!ok) {
+        log.error(svg.string() + ": " + error->message);
+        g_error_free(error);
+        return false;
+    }
+    // Cairo keeps its pixels premultiplied; the PNG keeps them straight.
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int i = 0; i < s->w * s->h; ++i) {
+        const Uint32 a = px[i] >> 24;
+        if (a == 0 || a == 255) continue;
+        auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        px[i] = a << 24 | un(px[i] >> 16 & 255) << 16 | un(px[i] >> 8 & 255) << 8 | un(px[i] & 255);
+    }
+    return save(s.get(), png, log);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s ASSETS_DIR\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s ASSETS_DIR SVG_DIR\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path out = argv[1];
+    const std::filesystem::path out = argv[1], svgDir = argv[2];
     Log log;
     Fonts fonts(log);
     struct Shape {
@@ -136,6 +173,11 @@ int main(int argc, char** argv) {
         fillRounded(s.get(), 0, 0, shape.w, shape.h, shape.radius, kWhite);
         if (!save(s.get(), out / shape.file, log)) return 1;
     }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(svgDir))
+        if (entry.path().extension() == ".svg") {
+            auto png = out / std::filesystem::relative(entry.path(), svgDir);
+            if (!drawSvg(entry.path(), png.replace_extension(".png"), log)) return 1;
+        }
     for (int i = 0; i < 13; ++i) drawCard(fonts, kCards[i], out / ("Story/card_" + std::to_string(i) + ".png"), log);
     drawIcon(fonts, out / "icon.png", log);
     std::printf("art written to %s\n", out.string().c_str());
