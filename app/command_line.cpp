@@ -20,6 +20,8 @@ const char* const kUsage =
     "  --autoplay         play the story by itself, headless\n"
     "  --shots DIR        write a PNG of each scene entered into DIR\n"
     "  --check-scenes     load every scene file and report each fault; exit 1 on any\n"
+    "  --layout           with --check-scenes: also report scene files not in the scene layout\n"
+    "  --format-scenes    rewrite every scene file in the scene layout\n"
     "  --list-scenes      list the scenes of the build\n"
     "  --version          the version, and the build's git commit\n"
     "  --help             this text\n";
@@ -39,6 +41,8 @@ CommandLine readCommandLine(int argc, char** argv) {
         if (a == "--headless") c.headless = true;
         else if (a == "--autoplay") c.autoplay = true;
         else if (a == "--check-scenes") c.checkScenes = true;
+        else if (a == "--layout") c.layout = true;
+        else if (a == "--format-scenes") c.formatScenes = true;
         else if (a == "--list-scenes") c.listScenes = true;
         else if (a == "--help" || a == "-h") c.help = true;
         else if (a == "--version") c.version = true;

@@ -17,6 +17,8 @@ struct CommandLine {
     bool autoplay = false;
     std::optional<std::filesystem::path> shots;
     bool checkScenes = false;
+    bool layout = false;        // with checkScenes: also report files not in the scene layout
+    bool formatScenes = false;
     bool listScenes = false;
     bool help = false;
     bool version = false;

@@ -10,6 +10,7 @@
 #include "harness/harness.h"
 #include "harness/scenario.h"
 #include "harness/scene_check.h"
+#include "harness/scene_format.h"
 #include "platform/renderer.h"
 #include "version.h"
 #include "window.h"
@@ -49,15 +50,22 @@ int listScenes(const std::filesystem::path& dataRoot) {
     return 0;
 }
 
-int checkAllScenes(const std::filesystem::path& dataRoot) {
+int checkAllScenes(const std::filesystem::path& dataRoot, bool layout) {
     EngineOptions o;
     o.echoLog = false;
     useDataRoot(o, dataRoot);
     auto engine = makeGameEngine(o);
-    const int faults = checkScenes(*engine, std::cout);
+    int faults = checkScenes(*engine, std::cout);
+    if (layout) faults += checkSceneLayout(engine->options().scenesDir, std::cout);
     std::cout << engine->sceneTable().entries().size() << " scenes checked, " << faults << " fault"
               << (faults == 1 ? "" : "s") << "\n";
     return faults ? 1 : 0;
+}
+
+int formatAllScenes(const std::filesystem::path& dataRoot) {
+    EngineOptions o;
+    useDataRoot(o, dataRoot);
+    return formatSceneFiles(o.scenesDir, std::cout) ? 1 : 0;
 }
 
 int runScript(const CommandLine& c, const std::filesystem::path& dataRoot) {
@@ -104,7 +112,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path& root = *data.found;
     if (c.listScenes) return listScenes(root);
-    if (c.checkScenes) return checkAllScenes(root);
+    if (c.checkScenes) return checkAllScenes(root, c.layout);
+    if (c.formatScenes) return formatAllScenes(root);
     if (c.script) return runScript(c, root);
     if (c.autoplay || c.headless) return runHeadless(c, root, c.shots);
     if (hasDisplay()) {
