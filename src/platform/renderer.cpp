@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/cpu_gl.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -62,6 +63,11 @@ bool Renderer::openWindow(int width, int height) {
         return false;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && isCpuGl(renderer)) {
+        engine_.log().info("OpenGL draws on the CPU here; using the software renderer, which costs less");
+        SDL_DestroyRenderer(renderer);
+        renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         engine_.log().info("no accelerated renderer (" + sdlError() + "); using the software one");
         renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
