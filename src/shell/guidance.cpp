@@ -91,6 +91,16 @@ void comingSoon(SceneObject& place) {
     noteOnPress(place, *veil, "This one is still being made");
 }
 
+void markDone(SceneObject* tool) {
+    if (!tool) return;
+    ops::greyButton(tool->child(0));
+    ops::showImage(tool, false);
+    if (tool->findPath("Done_tick")) return;
+    const float side = std::min(tool->size.x, tool->size.y);
+    SceneObject* tick = uiChild(*tool, "Done_tick", Vec2{side, side} * 0.36f, Vec2{side, side} * 0.42f);
+    image(*tick, "Check", Color::white())->raycastTarget = false;
+}
+
 }  // namespace guide
 
 void PressNote::tell() {

@@ -15,6 +15,10 @@ void lockPlace(SceneObject& place, SceneObject& pressable, const std::string& wh
 // nothing, wiggles it and says so.
 void comingSoon(SceneObject& place);
 
+// A tool whose step is done: its button greys and takes no presses, its glow goes and a tick
+// shows on it. `tool` holds the glow (its UI image) and the button (its child 0).
+void markDone(SceneObject* tool);
+
 }  // namespace guide
 
 // Sits on what the player presses: wiggles the card it belongs to and shows a note for a while.

@@ -14,6 +14,7 @@
 #include "shell/blink_animation.h"
 #include "shell/game_manager.h"
 #include "shell/music_rules.h"
+#include "shell/guidance.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {
@@ -141,7 +142,7 @@ Routine Medical_script::thermometerTest() {
     show(Display.lock().get(), false);
     stopHint(*this, "t_ind");
     offerButton(childOf(find("Heart_machine"), 0));
-    greyButton(childOf(find("Temp"), 0));
+    guide::markDone(find("Temp"));
     startHint(*this, "E_ind");
     T_helper = true;
 }
@@ -172,7 +173,7 @@ Routine Medical_script::heartRateTest() {
     show(Machine.lock().get(), false);
     stopHint(*this, "E_ind");
     offerButton(childOf(find("Xray_obj"), 0));
-    greyButton(childOf(find("Heart_machine"), 0));
+    guide::markDone(find("Heart_machine"));
     startHint(*this, "x_ind");
     Ekg_helper = true;
 }
@@ -208,7 +209,7 @@ Routine Medical_script::scan() {
 
 void Medical_script::checkupDone() {
     stopHint(*this, "x_ind");
-    greyButton(childOf(find("Xray_obj"), 0));
+    guide::markDone(find("Xray_obj"));
     bringNextButton();
 }
 
@@ -233,7 +234,7 @@ void Medical_script::woundsDone() {
     }
     playSound(find("Tool_disapper"));
     offerButton(childOf(find("injcetion_obj"), 0));
-    greyButton(childOf(find("medc_obj"), 0));
+    guide::markDone(find("medc_obj"));
     startHint(*this, "inj_ind");
 }
 
@@ -262,7 +263,7 @@ Routine Medical_script::injectionStep() {
     co_await wait(0.3);
     playEffect(find("Sparkles"));
     offerButton(childOf(find("icepack_obj"), 0));
-    greyButton(childOf(find("injcetion_obj"), 0));
+    guide::markDone(find("injcetion_obj"));
     startHint(*this, "ice_ind");
     Minject_helper = true;
 }
@@ -298,7 +299,7 @@ Routine Medical_script::icepackStep() {
     playSound(find("Tool_disapper"));
     co_await wait(0.5);
     playEffect(find("Sparkles"));
-    greyButton(childOf(find("icepack_obj"), 0));
+    guide::markDone(find("icepack_obj"));
     icepack_helper = true;
 }
 
