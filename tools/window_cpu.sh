@@ -30,7 +30,8 @@ trap cleanup EXIT
 
 display=":$((100 + $$ % 400))"
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
+xvfb=$!
+pids+=("$xvfb")
 export DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >"$work/openbox.log" 2>&1 &
@@ -74,10 +75,12 @@ else
 fi
 
 start_game "$busiest"
+server_before="$(cpu_ticks "$xvfb")"
 shown="$(measure "$game" 20)"
+server="$(awk -v t="$(($(cpu_ticks "$xvfb") - server_before))" -v hz="$ticks" 'BEGIN { printf "%.1f", 100 * t / hz / 20 }')"
 xdotool windowminimize "$window"
 sleep 2
 hidden="$(measure "$game" 20)"
 stop_game
-echo "window: scene $busiest, shown: $shown% of a core over 20 s (target: at most 100%)"
+echo "window: scene $busiest, shown: $shown% of a core over 20 s (target: at most 100%); the X server besides: $server%"
 echo "window: scene $busiest, minimised: $hidden% of a core over 20 s (target: under 5%)"
