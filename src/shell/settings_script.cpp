@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "platform/sound.h"
 #include "shell/pop_animation.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
@@ -14,6 +15,9 @@ namespace {
 constexpr double kKnobSeconds = 0.5;
 constexpr float kPopOvershoot = 0.6f;
 constexpr float kPopSettle = 1.f;
+constexpr float kStateLeftX = -170, kStateRightX = -62;  // in the row, either side of the track
+const Color kAccent = Color::fromHex("#EC407A");
+const Color kGrey = Color::fromHex("#9E9E9E");
 }  // namespace
 
 std::string Settings_script::checkSetup() const {
@@ -102,6 +106,17 @@ void Settings_script::moveKnob(const std::string& key, int value, Vec3 to) {
     SceneObject* mark = find(key + "B");
     SceneObject* knob = mark ? mark->parent() : nullptr;
     tweenTo(knob, TweenKind::LocalPosition, to, kKnobSeconds);
+    showState(key, knob, value == 0);
+}
+
+// The row says its state in the half of the track the knob leaves free: "On" in the accent
+// colour with the knob to the right, "Off" in grey with the knob to the left.
+void Settings_script::showState(const std::string& key, SceneObject* knob, bool on) {
+    SceneObject* label = find(key + "_state");
+    if (!ops::writeText(label, on ? "On" : "Off")) return;
+    label->get<UIText>()->color = on ? kAccent : kGrey;
+    label->localPosition.x = on ? kStateLeftX : kStateRightX;
+    if (auto* dot = knob ? knob->get<UIImage>() : nullptr) dot->color = on ? kAccent : kGrey;
 }
 
 void Settings_script::PopUpAnimation(SceneObject* card) {

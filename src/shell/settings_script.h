@@ -52,6 +52,7 @@ public:
 
 private:
     void moveKnob(const std::string& key, int value, Vec3 to);
+    void showState(const std::string& key, SceneObject* knob, bool on);
     void showSettingsIcon(const std::string& sprite);
 };
 

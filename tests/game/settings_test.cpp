@@ -2,6 +2,7 @@
 
 #include "harness/harness.h"
 #include "platform/audio.h"
+#include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
 #include "platform/sound.h"
@@ -56,6 +57,11 @@ TEST(Settings, RowsMoveTheirKnobsFlipTheirKeysAndPauseAudioAsTheirRuleSays) {
         EXPECT_NEAR(knob.x, c.knob.x, 1e-3) << label;
         EXPECT_NEAR(knob.y, c.knob.y, 1e-3) << label;
         EXPECT_TRUE(h.playing(*h.resolve("Bg_Sound1"))) << label << ": no row starts or stops a track";
+        // The row says where its knob is: "On" to the right in the accent colour, "Off" in grey.
+        SceneObject* state = h.resolve(std::string(c.key) + "_state");
+        const bool on = c.knob.x > -50;
+        EXPECT_EQ(h.textOf(*state), on ? "On" : "Off") << label;
+        EXPECT_EQ(state->get<UIText>()->color.r() > 0.9f, on) << label;
         EXPECT_TRUE(h.failures().empty()) << h.failures().front();
     }
 }
