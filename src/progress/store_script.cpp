@@ -1,7 +1,9 @@
 #include "progress/store_script.h"
 
+#include <string_view>
 #include <vector>
 
+#include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/sound.h"
 #include "shell/pop_animation.h"
@@ -13,6 +15,11 @@ namespace {
 void setActive(const ObjectRef& ref, bool on) {
     if (auto o = ref.lock()) o->setActive(on);
 }
+
+const Color kAccent = Color::fromHex("#EC407A");
+const Color kPale = Color::fromHex("#F8BBD0");
+const Color kPlum = Color::fromHex("#4A148C");
+constexpr const char* kTabs[] = {"Coins_tab", "Gems_tab", "Special_tab"};
 
 void setCardsActive(const ObjectRef& panel, bool on) {
     if (auto p = panel.lock())
@@ -39,6 +46,7 @@ Routine store_script::openStore() {
     if (auto card = Store_popup.lock())
         if (auto* s = card->get<Sound>()) s->play();
     PopUpAnimation(Store_popup);
+    selectTab("Coins_tab");
     co_await wait(1);
     co_await panelIntro(Coins_popup);
 }
@@ -46,6 +54,7 @@ Routine store_script::openStore() {
 void store_script::coins_btn() {
     setActive(Gems_popup, false);
     setCardsActive(Gems_popup, false);
+    selectTab("Coins_tab");
     startRoutine(panelIntro(Coins_popup));
 }
 
@@ -55,6 +64,7 @@ void store_script::Gems_btn() {
     setActive(Coins_popup, false);
     setCardsActive(Coins_popup, false);
     setCardsActive(Special_popup, false);
+    selectTab("Gems_tab");
     startRoutine(panelIntro(Gems_popup));
 }
 
@@ -63,13 +73,31 @@ void store_script::Special_btn() {
     setActive(Gems_popup, false);
     setActive(storepanel, false);
     setActive(Special_popup, true);
+    selectTab("Special_tab");
     startRoutine(specialIntro());
 }
 
 void store_script::Close_btn() { setActive(Store_popup, false); }
 
-void store_script::Coins_bar() { openFromBar(Coins_popup, Gems_popup); }
-void store_script::Gems_bar() { openFromBar(Gems_popup, Coins_popup); }
+void store_script::Coins_bar() {
+    openFromBar(Coins_popup, Gems_popup);
+    selectTab("Coins_tab");
+}
+void store_script::Gems_bar() {
+    openFromBar(Gems_popup, Coins_popup);
+    selectTab("Gems_tab");
+}
+
+// The tab of the panel on show is filled in the accent colour; the others are pale.
+void store_script::selectTab(const char* selected) {
+    for (const char* name : kTabs) {
+        SceneObject* tab = find(name);
+        if (!tab) continue;
+        const bool on = std::string_view(name) == selected;
+        if (auto* pill = tab->get<UIImage>()) pill->color = on ? kAccent : kPale;
+        if (auto* label = tab->getInChildren<UIText>()) label->color = on ? Color::white() : kPlum;
+    }
+}
 
 void store_script::openFromBar(const ObjectRef& shown, const ObjectRef& hidden) {
     setActive(Store_popup, true);

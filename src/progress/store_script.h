@@ -49,6 +49,7 @@ private:
     void openFromBar(const ObjectRef& shown, const ObjectRef& hidden);
     void PopUpAnimation(const ObjectRef& card);   // settles at 0.9
     void PopUpAnimation1(const ObjectRef& card);  // settles at 0.7
+    void selectTab(const char* tab);
 };
 
 }  // namespace velmora

@@ -87,5 +87,24 @@ TEST(Store, TabsSwitchPanelsAndCloseHidesTheCard) {
     }
 }
 
+// Whichever way a panel comes up, its tab is the one filled in the accent colour.
+TEST(Store, ThePanelOnShowHasItsTabSelected) {
+    struct Step {
+        const char* press;
+        const char* tab;
+    };
+    StoreScene s;
+    for (const Step step : {Step{"MainGemBar", "Gems_tab"}, Step{"Special_tab", "Special_tab"},
+                            Step{"Coins_tab", "Coins_tab"}, Step{"Gems_tab", "Gems_tab"}, Step{"MainCoinBar", "Coins_tab"}}) {
+        ASSERT_TRUE(s.h.tap(step.press)) << step.press;
+        s.h.wait(0.3);
+        for (const char* tab : {"Coins_tab", "Gems_tab", "Special_tab"}) {
+            const bool selected = std::string(tab) == step.tab;
+            EXPECT_EQ(s.at(tab).get<UIImage>()->color.g() < 0.5f, selected) << step.press << ": " << tab;
+        }
+    }
+    EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+}
+
 }  // namespace
 }  // namespace velmora
