@@ -108,4 +108,15 @@ void playState(SceneObject* o, const char* state) {
     if (auto* a = o ? o->get<Animator>() : nullptr) a->play(state);
 }
 
+void tickOff(SceneObject* row, const std::string& result, bool normal) {
+    if (!row) return;
+    show(row->child(0));
+    playSound(row);
+    if (result.empty()) return;
+    SceneObject* line = row->child(1);
+    if (!writeText(line, result)) return;
+    line->get<UIText>()->color = Color::fromHex(normal ? "#2E7D32" : "#D81B60");
+    show(line);
+}
+
 }  // namespace velmora::ops

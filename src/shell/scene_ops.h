@@ -50,5 +50,9 @@ bool writeText(SceneObject* o, const std::string& text);
 int readNumber(const SceneObject* o);
 void playState(SceneObject* o, const char* state);  // the animation player's named state
 
+// A list row done (a test, a recipe step): its tick (child 0) shows and its own sound, a chime,
+// plays; a non-empty `result` shows on its result line (child 1), green when normal, rose when not.
+void tickOff(SceneObject* row, const std::string& result = "", bool normal = true);
+
 }  // namespace ops
 }  // namespace velmora

@@ -50,8 +50,21 @@ Examination examine(std::uint32_t seed) {
     const bool broken = h.resolve("skelton-broken")->activeSelf();
     EXPECT_NE(broken, h.resolve("skelton-intact")->activeSelf()) << "one picture, seed " << seed;
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
-    return {h.textOf(*h.resolve("Display/#0")) == "103", h.textOf(*h.resolve("Machine/#5")) == "125bmp", broken,
-            h.engine().prefs().getInt("xray")};
+    const bool fever = h.textOf(*h.resolve("Display/#0")) == "103";
+    const bool fast = h.textOf(*h.resolve("Machine/#5")) == "125bmp";
+    // The thermometer's bubble was stamped with its verdict, and the tests list keeps every reading.
+    EXPECT_EQ(h.resolve("Fever_stamp")->activeSelf(), fever) << "seed " << seed;
+    EXPECT_EQ(h.resolve("Normal_stamp")->activeSelf(), !fever) << "seed " << seed;
+    const std::pair<const char*, std::string> rows[] = {
+        {"Step1", fever ? "103 °F  fever" : "98 °F  normal"},
+        {"Step2", fast ? "125 bpm  fast" : "90 bpm  normal"},
+        {"Step3", broken ? "broken bone" : "bones fine"},
+    };
+    for (const auto& [row, found] : rows) {
+        EXPECT_TRUE(h.resolve(std::string(row) + "/Tick")->activeSelf()) << row << ", seed " << seed;
+        EXPECT_EQ(h.textOf(*h.resolve(std::string(row) + "/Result")), found) << "seed " << seed;
+    }
+    return {fever, fast, broken, h.engine().prefs().getInt("xray")};
 }
 
 TEST(Checkup, TheThreeResultsAreIndependentCoinFlipsAndOnlyABrokenBoneIsWrittenDown) {
@@ -159,20 +172,24 @@ TEST(Treatment, ASecondPressOfARunningToolChangesNothing) {
     bringPad(h);
     medical(h).bruises_bool1 = medical(h).bruises_bool2 = true;
     h.frames(2);
+    EXPECT_TRUE(h.resolve("Step1/Tick")->activeSelf()) << "the treatment list ticks the wounds off";
     struct Step {
         const char* handler;
         bool Medical_script::*done;
         double lasts;  // seconds from the press
+        const char* row;  // its row in the treatment list
     };
-    for (const Step s : {Step{"@Medical_script.injection", &Medical_script::Minject_helper, 9.0},
-                         Step{"@Medical_script.Icepack_fun", &Medical_script::icepack_helper, 8.8}}) {
+    for (const Step s : {Step{"@Medical_script.injection", &Medical_script::Minject_helper, 9.0, "Step2/Tick"},
+                         Step{"@Medical_script.Icepack_fun", &Medical_script::icepack_helper, 8.8, "Step3/Tick"}}) {
         h.tap(s.handler);
         h.wait(3);
         h.tap(s.handler);
         h.wait(s.lasts - 3.2);
         EXPECT_FALSE(medical(h).*s.done) << s.handler;
+        EXPECT_FALSE(h.resolve(s.row)->activeSelf()) << s.row;
         h.wait(0.4);
         EXPECT_TRUE(medical(h).*s.done) << s.handler << " ran its steps once, from the first press";
+        EXPECT_TRUE(h.resolve(s.row)->activeSelf()) << s.row;
         h.wait(1.6);  // the finished step's sparkle dies out
         bool sparkled = false;
         for (double t = 0; t < s.lasts; t += 0.1) {

@@ -135,6 +135,7 @@ Routine Medical_script::thermometerTest() {
     show(display);
     playSound(display);
     writeText(childOf(display, 0), fever ? "103" : "98");
+    show(find(fever ? "Fever_stamp" : "Normal_stamp"));
     co_await wait(0.5);
     playEffect(find("spark"));
     show(find("thermometer"), false);
@@ -144,6 +145,8 @@ Routine Medical_script::thermometerTest() {
     offerButton(childOf(find("Heart_machine"), 0));
     guide::markDone(find("Temp"));
     startHint(*this, "E_ind");
+    // The tests list keeps each reading once it is taken.
+    tickOff(find("Step1"), fever ? "103 °F  fever" : "98 °F  normal", !fever);
     T_helper = true;
 }
 
@@ -175,6 +178,7 @@ Routine Medical_script::heartRateTest() {
     offerButton(childOf(find("Xray_obj"), 0));
     guide::markDone(find("Heart_machine"));
     startHint(*this, "x_ind");
+    tickOff(find("Step2"), std::string(fast ? "125 bpm  fast" : "90 bpm  normal"), !fast);
     Ekg_helper = true;
 }
 
@@ -236,6 +240,7 @@ void Medical_script::woundsDone() {
     offerButton(childOf(find("injcetion_obj"), 0));
     guide::markDone(find("medc_obj"));
     startHint(*this, "inj_ind");
+    tickOff(find("Step1"));
 }
 
 void Medical_script::injection() {
@@ -265,6 +270,7 @@ Routine Medical_script::injectionStep() {
     offerButton(childOf(find("icepack_obj"), 0));
     guide::markDone(find("injcetion_obj"));
     startHint(*this, "ice_ind");
+    tickOff(find("Step2"));
     Minject_helper = true;
 }
 
@@ -300,6 +306,7 @@ Routine Medical_script::icepackStep() {
     co_await wait(0.5);
     playEffect(find("Sparkles"));
     guide::markDone(find("icepack_obj"));
+    tickOff(find("Step3"));
     icepack_helper = true;
 }
 

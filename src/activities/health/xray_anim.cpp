@@ -18,6 +18,7 @@ void Xray_anim::complete() {
         stopSound(&object());
         engine().prefs().setInt("xray", 1);
     }
+    tickOff(find("Step3"), intact ? "bones fine" : "broken bone", intact);
     startRoutine(leave());
 }
 
