@@ -10,6 +10,7 @@
 #include "shell/game_manager.h"
 #include "shell/music_rules.h"
 #include "shell/pop_animation.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
@@ -105,8 +106,11 @@ void Profile_user::Country_selection(SceneObject* flag) {
     auto entry = std::find_if(countries.begin(), countries.end(),
                               [&](const Sprite& s) { return s && spriteName(s) == pressed; });
     if (entry == countries.end()) return;
-    if (SceneObject* label = find("Label"))
+    if (SceneObject* label = find("Label")) {
         if (auto* image = label->get<UIImage>()) image->sprite = *entry;
+        // The field names the country beside its flag, in place of the prompt.
+        if (SceneObject* field = label->parent()) ops::writeText(field->findPath("Hint"), spriteName(*entry));
+    }
     engine().prefs().setText("country", spriteName(*entry));
     engine().prefs().setInt("select_country", 1);
     setActive(scroll, false);

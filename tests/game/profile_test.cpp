@@ -123,13 +123,15 @@ TEST(Profile, TheFieldsStoreWhatWasTypedWithinTheirLimits) {
     }
 }
 
-TEST(Profile, AFlagShowsInTheFieldAndClosesTheList) {
+TEST(Profile, AFlagShowsInTheFieldWithItsCountrysNameAndClosesTheList) {
     Harness h;
     openForm(h);
+    EXPECT_EQ(h.textOf(*h.resolve("Country_field/Hint")), "Choose your flag");
     h.tap("Arrow");
     EXPECT_TRUE(active(h, "scroll"));
     h.tap("Japan");
     EXPECT_EQ(h.spriteOf(*h.resolve("Label")), "Japan");
+    EXPECT_EQ(h.textOf(*h.resolve("Country_field/Hint")), "Japan");
     EXPECT_EQ(text(h, "country"), "Japan");
     EXPECT_EQ(pref(h, "select_country"), 1);
     EXPECT_FALSE(active(h, "scroll"));
