@@ -191,6 +191,7 @@ Routine KitchenScene_script::afterHoney() {
     SceneObject* button = find("juicer button");
     offerButton(button, true);
     playSound(button);
+    recipeDone(2);
 }
 
 void KitchenScene_script::cap_darg() { moveLocal(find("cap"), {-1128.81f, 29.3f, 28.5f}, 0.5); }
@@ -223,6 +224,7 @@ Routine KitchenScene_script::blend() {
     stopSound(find("clock_sound"));
     offerButton(find("cap"), true);
     show(find("Hand5"));
+    recipeDone(3);
 }
 
 void KitchenScene_script::cap_btn() {
@@ -266,6 +268,7 @@ Routine KitchenScene_script::pour() {
     show(mask, false);
     moveLocal(juicer, kJuicerInPlace, 0.5);
     playSoundObject(engine(), &object(), "jucier_sound");
+    recipeDone(4);
     scene_finish = true;
 }
 

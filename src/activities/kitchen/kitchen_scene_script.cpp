@@ -95,6 +95,7 @@ void KitchenScene_script::update() {
     if (b_helper && s_helper && !helper) {
         helper = true;
         scaleTo(find("Next_btn"), {0.7f, 0.7f}, 0.7);
+        recipeDone(1);
     }
     if (scene_finish && !Main_helper) {
         Main_helper = true;
@@ -201,6 +202,7 @@ Routine KitchenScene_script::bananaCuts() {
     // The cut banana is the next tool: only now can it be dragged to the plate.
     if (SceneObject* cut = get(step4)) Drag::addTo(*cut);
     show(find("Hand (1)"));
+    fruitCut();
 }
 
 void KitchenScene_script::BananaCutting_btn() {
@@ -234,7 +236,15 @@ Routine KitchenScene_script::strawberryCut() {
     co_await wait(0.5);
     if (SceneObject* cut = get(Stawbery)) Drag::addTo(*cut);
     show(find("Hand (1)"));
+    fruitCut();
 }
+
+void KitchenScene_script::fruitCut() {
+    SceneObject *banana = get(step4), *strawberry = get(Stawbery);
+    if (banana && strawberry && banana->activeSelf() && strawberry->activeSelf()) recipeDone(0);
+}
+
+void KitchenScene_script::recipeDone(int step) { tickOff(find("Step_" + std::to_string(step))); }
 
 void KitchenScene_script::StawberyCutting_btn() {
     SceneObject* cut = find("Stawbery_cutting");

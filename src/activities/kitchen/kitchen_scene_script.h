@@ -80,6 +80,10 @@ private:
     Routine blend();
     Routine pour();
     Routine finish();
+    // Ticks row `step` of the recipe list off.
+    void recipeDone(int step);
+    // The recipe's first step is done once both fruits are cut.
+    void fruitCut();
     // Once-guards of the two sprite buttons that start a step (a double tap acts once).
     bool blend_helper = false, cap_helper = false;
 };
