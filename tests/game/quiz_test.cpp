@@ -72,6 +72,25 @@ TEST(QuizRound, ScoresEachModeInItsRange) {
     }
 }
 
+TEST(QuizRound, ThePickedAnswerGlowsGreenWhenRightAndRedWhenWrong) {
+    Harness h;
+    openQuiz(h);
+    struct Case {
+        int question, option;
+        const char* glow;
+    };
+    for (const Case c : {Case{1, 0, "#43A047"}, Case{2, 1, "#E53935"}}) {
+        const std::string option = optionPath(c.question, c.option);
+        h.tap(option);
+        h.frames(1);
+        const auto* mark = h.resolve(option + "/#0")->get<UIImage>();
+        EXPECT_TRUE(mark->enabled) << option;
+        EXPECT_EQ(mark->color, Color::fromHex(c.glow).withAlpha(0.45f)) << option;
+        h.wait(5.8);
+    }
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
 TEST(QuizRound, FirstModeWrongPickLeavesTheQuestionOpen) {
     Harness h;
     auto* show = openQuiz(h);

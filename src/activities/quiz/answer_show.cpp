@@ -2,6 +2,7 @@
 #include "activities/quiz/answershow_script.h"
 #include "activities/quiz/quiz_pictures.h"
 #include "activities/quiz/quiz_round_script.h"
+#include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
 #include "shell/scene_ops.h"
@@ -14,9 +15,14 @@ constexpr int kRightAnswerPoints = 30;
 
 ScoreCards cardsOf(const QuizRound_script& option) { return {option.star1, option.star2, option.star3}; }
 
-// The option the player pressed, with its mark shown.
-void markPicked(Engine& engine) {
-    if (auto picked = engine.single<QuizClick>().click_object.lock()) ops::showImage(picked->child(0));
+// The option the player pressed, with its mark shown: it glows green for a right answer, red for a
+// wrong one.
+void markPicked(Engine& engine, bool right) {
+    auto picked = engine.single<QuizClick>().click_object.lock();
+    SceneObject* mark = picked ? picked->child(0) : nullptr;
+    ops::showImage(mark);
+    if (auto* image = mark ? mark->get<UIImage>() : nullptr)
+        image->color = Color::fromHex(right ? "#43A047" : "#E53935").withAlpha(0.45f);
 }
 
 }  // namespace
@@ -25,7 +31,7 @@ Routine Answershow_script::Answer_show(QuizRound_script& option) {
     if (!option.isRight()) co_return;  // a wrong pick in this mode leaves the question open
     // Accepted: the options go off at once, so a second tap cannot answer again.
     closeOptions(option.previous_ques.lock().get());
-    markPicked(engine());
+    markPicked(engine(), true);
     play("Tick_sound");
     co_await rightFeedback(option, true);
 }
@@ -33,7 +39,7 @@ Routine Answershow_script::Answer_show(QuizRound_script& option) {
 Routine Answershow_script::Answer_show1(QuizRound_script& option) {
     const bool right = option.isRight();
     closeOptions(option.previous_ques.lock().get());
-    markPicked(engine());
+    markPicked(engine(), right);
     play("Tick_sound");
     if (right) co_await rightFeedback(option, false);
     else co_await wrongFeedback(option);
