@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/text_runs.h"
 
 namespace velmora {
 
@@ -15,6 +16,7 @@ Fonts::Fonts(Log& log, FontFiles files) : log_(log), files_(std::move(files)) {}
 
 Fonts::~Fonts() {
     open_.clear();  // faces must close before the library shuts down
+    fallbacks_.clear();
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -35,7 +37,12 @@ std::shared_ptr<Image> Fonts::renderText(FontKind kind, int px, const std::strin
     TTF_SetFontWrappedAlign(face, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
                                   : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
                                               : TTF_WRAPPED_ALIGN_CENTER);
-    auto image = imageFromSurface(SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(face, utf8.c_str(), colour, wrapWidth)), utf8);
+    // Characters the face lacks come from the fallback face, glyph by glyph.
+    TTF_Font* other = fallbackFor(kind, px);
+    SurfacePtr surface = other && !providesAll(face, utf8)
+                             ? renderMixed(face, other, utf8, colour, wrapWidth, align)
+                             : SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(face, utf8.c_str(), colour, wrapWidth));
+    auto image = imageFromSurface(std::move(surface), utf8);
     // A failure is remembered too, so a label that cannot render warns once, not every frame.
     if (!image) log_.warn("cannot render text \"" + utf8 + "\": " + TTF_GetError());
     remember(std::move(key), image);
@@ -47,6 +54,15 @@ TTF_Font* Fonts::font(FontKind kind, int px) {
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
     TTF_Font* opened = startTtf() ? openFace(kind, px) : nullptr;
     open_.emplace(key, opened);
+    return opened;
+}
+
+TTF_Font* Fonts::fallbackFor(FontKind kind, int px) {
+    const auto& chosen = chosen_[static_cast<std::size_t>(kind)];
+    if (!chosen || *chosen == files_.fallback) return nullptr;  // the face is the fallback already
+    if (auto it = fallbacks_.find(px); it != fallbacks_.end()) return it->second.get();
+    TTF_Font* opened = TTF_OpenFont(files_.fallback.string().c_str(), px);
+    fallbacks_.emplace(px, opened);
     return opened;
 }
 

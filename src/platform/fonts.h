@@ -31,7 +31,8 @@ struct FontFiles {
 };
 
 // Opens faces on first use per (kind, pixel size) and renders text to images. A kind whose face is
-// missing uses the fallback face; with no face at all, text renders as nothing and the game goes on.
+// missing uses the fallback face, and so does each character the kind's face has no glyph for;
+// with no face at all, text renders as nothing and the game goes on.
 class Fonts {
 public:
     explicit Fonts(Log& log, FontFiles files = {});
@@ -66,6 +67,7 @@ private:
 
     TTF_Font* font(FontKind kind, int px);
     TTF_Font* openFace(FontKind kind, int px);
+    TTF_Font* fallbackFor(FontKind kind, int px);  // null when the kind's face is the fallback
     bool startTtf();
     void reportNoText(const std::string& why);
     void remember(TextKey key, std::shared_ptr<Image> image);
@@ -78,6 +80,7 @@ private:
     // Per kind: the face file chosen, empty when none opens; unset until first asked.
     std::array<std::optional<std::filesystem::path>, 2> chosen_;
     std::map<std::pair<FontKind, int>, std::unique_ptr<TTF_Font, FontCloser>> open_;
+    std::map<int, std::unique_ptr<TTF_Font, FontCloser>> fallbacks_;  // by pixel size
     std::map<TextKey, CachedText> texts_;
     std::list<TextKey> byAge_;  // most recently used first
 };

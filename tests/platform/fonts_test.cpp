@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "scratch_folder.h"
 
 namespace velmora {
@@ -36,6 +38,43 @@ TEST_F(FontsWithFaceTest, WrappingStaysWithinTheWidthAndAddsLines) {
     ASSERT_TRUE(twoLines);
     EXPECT_GE(twoLines->height(), 2 * fonts.renderText(FontKind::Title, 32, "Round", kPlum)->height());
     EXPECT_FALSE(fonts.renderText(FontKind::Ui, 32, "", kPlum));
+    EXPECT_TRUE(log_.failures().empty());
+}
+
+// A character the face lacks ("★" is not in the UI or title face) is drawn from the common face,
+// not as a box; the characters the face has stay its own.
+TEST_F(FontsWithFaceTest, ACharacterTheFaceLacksComesFromTheCommonFace) {
+    const FontFiles installed;
+    if (!fs::exists(installed.ui)) GTEST_SKIP() << "no UI face on this machine";
+    Fonts fonts(log_);
+    Fonts common(log_, FontFiles{installed.fallback, installed.fallback});
+    // The box a face draws for a missing glyph is another shape: the inked area tells them apart.
+    auto inked = [](const Image& image) {
+        int left = image.width(), right = -1, top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (pixel(image, x, y) >> 24) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        return std::pair{right - left + 1, bottom - top + 1};
+    };
+    for (FontKind kind : {FontKind::Ui, FontKind::Title}) {
+        auto sparkle = fonts.renderText(kind, 40, "\u2605", kPlum);
+        auto drawnByCommon = common.renderText(kind, 40, "\u2605", kPlum);
+        ASSERT_TRUE(sparkle && drawnByCommon);
+        EXPECT_EQ(inked(*sparkle), inked(*drawnByCommon));
+    }
+    auto name = fonts.renderText(FontKind::Ui, 40, "Mia \u2605", kPlum);
+    auto plain = fonts.renderText(FontKind::Ui, 40, "Mia ", kPlum);
+    auto star = common.renderText(FontKind::Ui, 40, "\u2605", kPlum);
+    ASSERT_TRUE(name && plain && star);
+    EXPECT_NEAR(name->width(), plain->width() + star->width(), 3);
+    // Wrapping and line breaks hold for such text too.
+    auto wrapped = fonts.renderText(FontKind::Ui, 40, "Mia \u2605 is ready for the show", kPlum, 220, -1);
+    ASSERT_TRUE(wrapped);
+    EXPECT_LE(wrapped->width(), 220);
+    EXPECT_GE(wrapped->height(), 3 * name->height() - 2);
     EXPECT_TRUE(log_.failures().empty());
 }
 
