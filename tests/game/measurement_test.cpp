@@ -135,6 +135,26 @@ TEST(MeasurementScale, ShowsItsResultAndStoresOnlyAnAbnormalOne) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
+TEST(MeasurementScale, CountsUpToTheWeightBeforeTheReadOutShowsIt) {
+    Measurement m(3);
+    m.tape();
+    m.height();
+    m.h.tap("Weight");
+    m.h.wait(3.3 + 0.5);  // the weighing, then half the count
+    SceneObject* readout = m.h.resolve("Scale/Readout");
+    SceneObject* count = m.h.resolve("Scale/Readout/Count");
+    EXPECT_FALSE(readout->get<UIImage>()->enabled) << "nothing but the running number on the dial";
+    ASSERT_TRUE(count->activeSelf());
+    const int halfway = std::stoi(m.h.textOf(*count));
+    const int weight = std::stoi(m.h.spriteOf(*readout));
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, weight);
+    m.h.wait(0.7);
+    EXPECT_FALSE(count->activeSelf());
+    EXPECT_TRUE(readout->get<UIImage>()->enabled) << "the read-out keeps the weight";
+    EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
+}
+
 TEST(MeasurementReport, RowsAndVerdictFollowTheBoneAndTheWeight) {
     struct Case {
         int xray, weight;

@@ -1,5 +1,7 @@
 #include "activities/health/measurement_script.h"
 
+#include <charconv>
+
 #include "activities/health/hint.h"
 #include "activities/health/measurement_route.h"
 #include "platform/animator.h"
@@ -30,6 +32,13 @@ void removeBlink(SceneObject* o) {
     if (!blink) return;
     o->engine().routines().stopAll(blink);
     o->removeComponent(blink);
+}
+
+// The whole number a read-out picture's name starts with ("48 kg" reads 48); 0 without one.
+int leadingNumber(const std::string& name) {
+    int value = 0;
+    std::from_chars(name.data(), name.data() + name.size(), value);
+    return value;
 }
 
 // A tool of the row: its button, and the grey look of its icon (child 0).
@@ -220,6 +229,7 @@ Routine Measurement_script::weightRoutine() {
     const int result = engine().random().range(0, 2);
     static constexpr std::size_t kReadoutFor[] = {0, 3, 2};
     ops::setSprite(readout, weight[kReadoutFor[result]]);
+    startRoutine(countUp(readout, leadingNumber(spriteName(weight[kReadoutFor[result]]))));
     co_await wait(1.5);
     ops::playEffect(find("StarExplosionGreen"));
     co_await wait(1.6);
@@ -234,6 +244,20 @@ Routine Measurement_script::weightRoutine() {
         startHint(*this, "r_ind");
         engine().prefs().setInt("weight", result);
     }
+}
+
+Routine Measurement_script::countUp(SceneObject* readout, int weight) {
+    SceneObject* count = readout ? readout->child(0) : nullptr;
+    if (!count || weight <= 0) co_return;
+    ops::showImage(readout, false);
+    ops::show(count);
+    constexpr double kSeconds = 1.0;
+    for (double t = 0; t < kSeconds; t += 1.0 / 30) {
+        ops::writeText(count, std::to_string(static_cast<int>(weight * t / kSeconds)));
+        co_await wait(1.0 / 30);
+    }
+    ops::show(count, false);
+    ops::showImage(readout);
 }
 
 // ---- report --------------------------------------------------------------------------------

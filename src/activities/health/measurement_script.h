@@ -67,6 +67,8 @@ private:
     Routine tapeRoutine();
     Routine heightRoutine();
     Routine weightRoutine();
+    // The scale's number runs up from 0 to what it found before the read-out shows it.
+    Routine countUp(SceneObject* readout, int weight);
     Routine reportRoutine();
     void highlight(const std::string& tool);
     void play(const std::string& soundName);
