@@ -183,6 +183,26 @@ TEST(MeasurementReport, RowsAndVerdictFollowTheBoneAndTheWeight) {
     }
 }
 
+TEST(MeasurementReport, CarriesTheReadingsTheCheckupTook) {
+    Measurement m(3);
+    m.tape();
+    m.height();
+    const int result = m.scale();
+    m.h.setPref("xray", 1);
+    m.report();
+    const std::pair<const char*, std::string> readings[] = {
+        {"Report_page1/#2/Value", "broken"},
+        {"Report_page1/#3/Value", m.h.spriteOf(*m.h.resolve("Tape_display/Number"))},
+        {"Report_page1/#4/Value", m.h.spriteOf(*m.h.resolve("Height_display/Number"))},
+        {"Report_page2/#3/Value", m.h.spriteOf(*m.h.resolve("Scale/Readout"))},
+    };
+    for (const auto& [row, reading] : readings) {
+        EXPECT_FALSE(reading.empty()) << row;
+        EXPECT_EQ(m.h.textOf(*m.h.resolve(row)), reading) << row << ", scale result " << result;
+    }
+    EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
+}
+
 TEST(MeasurementReport, ShowsTheNameOnlyWhenOneIsStored) {
     for (const int takeName : {0, 1}) {
         Measurement m;

@@ -262,6 +262,30 @@ Routine Measurement_script::countUp(SceneObject* readout, int weight) {
 
 // ---- report --------------------------------------------------------------------------------
 
+// The temperature and the pulse come from the check-up's tests, when this stage has them.
+void Measurement_script::writeReadings() {
+    auto textOf = [](SceneObject* o) -> std::string {
+        auto* t = o ? o->get<UIText>() : nullptr;
+        return t ? t->text : "";
+    };
+    auto pictureOf = [](SceneObject* o) -> std::string {
+        auto* i = o ? o->get<UIImage>() : nullptr;
+        return i ? spriteName(i->sprite) : "";
+    };
+    auto childOf = [](SceneObject* o, std::size_t i) { return o ? o->child(i) : nullptr; };
+    const std::string temperature = textOf(childOf(findQuiet("Display"), 0));
+    const int pulse = leadingNumber(textOf(childOf(findQuiet("Machine"), 5)));
+    const std::pair<SceneObject*, std::string> readings[] = {
+        {childOf(live(r_text2), 0), temperature.empty() ? "" : temperature + " °F"},
+        {childOf(live(r_text2), 1), pulse > 0 ? std::to_string(pulse) + " bpm" : ""},
+        {childOf(live(r_text2), 2), engine().prefs().getInt("xray") == 1 ? "broken" : "fine"},
+        {childOf(live(r_text2), 3), pictureOf(childOf(find("Tape_display"), 0))},
+        {childOf(live(r_text2), 4), pictureOf(childOf(find("Height_display"), 0))},
+        {childOf(live(r_text3), 3), pictureOf(find("Readout"))},
+    };
+    for (const auto& [row, value] : readings) ops::writeText(childOf(row, 2), value);
+}
+
 void Measurement_script::Report_fun() {
     if (report_bool) return;
     report_bool = true;
@@ -284,6 +308,7 @@ Routine Measurement_script::reportRoutine() {
         if (auto* t = nameText->get<UIText>()) t->text = prefs.getText("user_name");
     }
     ops::show(nameSprite, true);
+    writeReadings();
     co_await wait(0.5);
     ops::show(live(Measurement_obj), false);
     co_await wait(1);

@@ -70,6 +70,8 @@ private:
     // The scale's number runs up from 0 to what it found before the read-out shows it.
     Routine countUp(SceneObject* readout, int weight);
     Routine reportRoutine();
+    // The report carries the readings the check-up took, beside their rows.
+    void writeReadings();
     void highlight(const std::string& tool);
     void play(const std::string& soundName);
     void slideContainer();
