@@ -4,6 +4,7 @@
 #include "shell/animation_script.h"
 #include "shell/banner_on_direct_entry.h"
 #include "shell/blink_animation.h"
+#include "shell/celebration.h"
 #include "shell/drag.h"
 #include "shell/get_scene_object.h"
 #include "shell/helper.h"
@@ -52,6 +53,7 @@ void registerShell(Registry& r) {
     r.add<Subselection_script>("Subselection_script");
     r.add<Homebtn_script>("Homebtn_script");
     r.add<BannerOnDirectEntry>("BannerOnDirectEntry");
+    r.add<Celebration>("Celebration");
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/prefs_store.h"
 #include "platform/particles.h"
 #include "progress/contest_script.h"
@@ -28,6 +30,29 @@ LoadScene_script* buildMakeupExit(Harness& h) {
     script->diamond_pos = canvas->findInSubtree("diamond_pos")->ref();
     h.frames(1);
     return script;
+}
+
+// Nothing celebrates while the card is hidden; once it shows, the confetti bursts, the rays
+// keep turning and the stars twinkle.
+TEST(RewardCard, CelebratesFromTheMomentItShows) {
+    Harness h;
+    auto* script = buildMakeupExit(h);
+    SceneObject* rays = h.resolve("Reward_card/Rays");
+    h.wait(1);
+    EXPECT_EQ(rays->localRotation, 0.f);
+    script->Next_btn();
+    h.frames(2);
+    EXPECT_TRUE(h.playing(*h.resolve("Reward_card/Confetti")));
+    float before = rays->localRotation, star = 1;
+    for (int second = 0; second < 3; ++second) {
+        h.wait(0.5);
+        star = std::max(star, h.resolve("Reward_card/Card/Star_left")->localScale.x);
+        h.wait(0.5);
+        EXPECT_LT(rays->localRotation, before) << "second " << second;
+        before = rays->localRotation;
+    }
+    EXPECT_GT(star, 1.1f);
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
 TEST(RewardCard, ADoubleTapOnClaimPaysOnce) {
