@@ -64,25 +64,25 @@ bool save(SDL_Surface* s, const std::filesystem::path& file, Log& log) {
 
 struct Card {
     const char* title;
-    const char* story;
     const char* next;
 };
 
-// Cards 2, 3 and 11 are drawn too, so that every index of the card list has a picture.
+// Cards 2, 3 and 11 are drawn too, so that every index of the card list has a picture. The story
+// itself, the girl and a picture of the activity are laid on the card by the story popup.
 const Card kCards[13] = {
-    {"Pageant day is coming!", "Before the big show Velmora visits the doctor for a check-up: temperature, eyes, ears, height and weight.", "Next: the check-up"},
-    {"Time to heal", "The X-ray found a sore bone and two little wounds. Clean them gently, give the injection and cool the bruise with ice.", "Next: the treatment"},
-    {"Rest and smile", "A contestant needs sleep and sunshine. Tomorrow is a busy day!", ""},
-    {"A note from the jury", "Kindness, confidence and a bright smile count as much as the gown.", ""},
-    {"A healthy kitchen", "Good food gives a glowing look. Cut fresh fruit, plate it and blend a smoothie.", "Next: the kitchen"},
-    {"Gym time", "A little workout keeps Velmora fit for the runway. Pick a sporty outfit and get moving!", "Next: the gym"},
-    {"Clean the pageant hall", "The hall is a mess after the rehearsal. Sweep the dust, wipe the stains and hang the banner.", "Next: the hall"},
-    {"The interview round", "The judges ask about the world and about you. Choose the best answer to each question.", "Next: the quiz"},
-    {"Nail art studio", "Shape, polish and decorate the nails to match the pageant gown.", "Next: nail art"},
-    {"The grand wardrobe", "Choose the gown, shoes and jewels that make Velmora shine on stage.", "Next: dress-up"},
-    {"Photo shoot", "Strike a pose! The pageant photographer is ready for the winning picture.", "Next: the photo shoot"},
-    {"Backstage", "Last touches of make-up and a deep breath before the curtain rises.", ""},
-    {"Spa day", "Relax with a face mask, a hand spa and a warm foot bath before the show.", "Next: the spa"},
+    {"Pageant day is coming!", "Next: the check-up"},
+    {"Time to heal", "Next: the treatment"},
+    {"Rest and smile", ""},
+    {"A note from the jury", ""},
+    {"A healthy kitchen", "Next: the kitchen"},
+    {"Gym time", "Next: the gym"},
+    {"Clean the pageant hall", "Next: the hall"},
+    {"The interview round", "Next: the quiz"},
+    {"Nail art studio", "Next: nail art"},
+    {"The grand wardrobe", "Next: dress-up"},
+    {"Photo shoot", "Next: the photo shoot"},
+    {"Backstage", ""},
+    {"Spa day", "Next: the spa"},
 };
 
 constexpr Rgba kWhite{255, 255, 255, 255}, kBlush{252, 228, 236, 255}, kRose{236, 64, 122, 255},
@@ -96,7 +96,6 @@ void drawCard(Fonts& fonts, const Card& card, const std::filesystem::path& file,
     fillRounded(s.get(), 14, 14, W - 28, H - 28, 48, kBlush);
     fillRounded(s.get(), 60, 170, W - 120, 6, 3, kLilac);
     blitCentred(s.get(), fonts.renderText(FontKind::Title, 96, card.title, kRoseText).get(), W / 2, 50);
-    blitCentred(s.get(), fonts.renderText(FontKind::Ui, 50, card.story, kPlum, W - 200, 0).get(), W / 2, 230);
     if (*card.next) blitCentred(s.get(), fonts.renderText(FontKind::Title, 64, card.next, kPlum).get(), W / 2, H - 140);
     save(s.get(), file, log);
 }

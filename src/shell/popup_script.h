@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -13,17 +15,26 @@ class popup_script : public Behaviour {
 public:
     std::vector<Sprite> Text;  // the card sprites
     ObjectRef popup;           // the card: child 0 shows the sprite; it has its own sound
+    // Laid on each card: its story (told of "Velmora" until the player names her), and a picture
+    // of its activity. The card's children show the girl (0), that picture (1) and the story (2).
+    std::vector<std::string> Story;
+    std::vector<Sprite> Activity;
 
     static constexpr std::size_t kCards = 13;
+    static constexpr std::string_view kHeroine = "Velmora";
 
     static void describe(Description<popup_script>& d) {
-        d.field("Text", &popup_script::Text).field("popup", &popup_script::popup);
+        d.field("Text", &popup_script::Text)
+            .field("popup", &popup_script::popup)
+            .field("Story", &popup_script::Story)
+            .field("Activity", &popup_script::Activity);
     }
     void start() override;
     std::string checkSetup() const override;
 
 private:
     Routine showCard(int card, int opens);
+    void dressCard(SceneObject& face, std::size_t card);
 };
 
 }  // namespace velmora

@@ -126,6 +126,28 @@ TEST(StoryPopup, ShowsTheCardPopsItInAndOpensTheActivity) {
     EXPECT_TRUE(h.failures().empty());
 }
 
+TEST(StoryPopup, TheCardTellsOfThePlayersGirlByTheNameSheGave) {
+    struct Case {
+        int takeName;
+        const char* userName;
+        const char* heroine;
+    };
+    for (const Case c : {Case{1, "Mia", "Mia"}, Case{0, "Mia", "Velmora"}, Case{1, "", "Velmora"}}) {
+        Harness h;
+        h.setPref("take_name", c.takeName);
+        h.setPref("user_name", c.userName);
+        h.setRecord("Charcter_Name", "Cleo");
+        h.setRecord("Scene_name", "popup");  // the first card: to the check-up
+        h.openScene(18);
+        const std::string story = h.textOf(*h.resolve("popup/#0/Story"));
+        EXPECT_NE(story.find(std::string(c.heroine) + " visits the doctor"), std::string::npos) << story;
+        if (std::string(c.heroine) != "Velmora") EXPECT_EQ(story.find("Velmora"), std::string::npos) << story;
+        EXPECT_EQ(h.spriteOf(*h.resolve("popup/#0/Portrait")), "Cleo");
+        EXPECT_EQ(h.spriteOf(*h.resolve("popup/#0/Activity")), "Stethoscope");
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
 TEST(StoryPopup, AnUnknownNameShowsNoCardAndStays) {
     Harness h;
     h.setRecord("Scene_name", "popup1");  // a Loading name, not a card name
