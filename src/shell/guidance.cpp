@@ -1,6 +1,7 @@
 #include "shell/guidance.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -102,6 +103,20 @@ void markDone(SceneObject* tool) {
 }
 
 }  // namespace guide
+
+void ButtonFace::update() {
+    auto b = button.lock();
+    auto* control = b ? b->get<Button>() : nullptr;
+    const bool off = control && !control->interactable;
+    std::vector<SceneObject*> parts{&object()};
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (const auto& c : parts[i]->children()) parts.push_back(c.get());
+    for (SceneObject* part : parts) {
+        auto* grey = part->get<Grayscale>();
+        if (!grey && off) grey = part->add<Grayscale>();
+        if (grey) grey->enabled = off;
+    }
+}
 
 void PressNote::tell() {
     for (PressNote* other : engine().all<PressNote>())  // one note at a time

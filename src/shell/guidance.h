@@ -3,6 +3,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/object.h"
+#include "platform/registry.h"
 
 namespace velmora {
 
@@ -33,6 +34,15 @@ private:
     Routine wiggle();
     Routine noteFor(int press);
     int presses_ = 0;
+};
+
+// The picture of a button drawn apart from it, so that it keeps its shape whatever is done to the
+// button's own scale; it greys, with everything on it, while the button takes no presses.
+class ButtonFace : public Behaviour {
+public:
+    ObjectRef button;
+    static void describe(Description<ButtonFace>& d) { d.field("button", &ButtonFace::button); }
+    void update() override;
 };
 
 }  // namespace velmora

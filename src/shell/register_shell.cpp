@@ -7,6 +7,7 @@
 #include "shell/celebration.h"
 #include "shell/drag.h"
 #include "shell/get_scene_object.h"
+#include "shell/guidance.h"
 #include "shell/helper.h"
 #include "shell/homebtn_script.h"
 #include "shell/inert_effects.h"
@@ -54,6 +55,7 @@ void registerShell(Registry& r) {
     r.add<Homebtn_script>("Homebtn_script");
     r.add<BannerOnDirectEntry>("BannerOnDirectEntry");
     r.add<Celebration>("Celebration");
+    r.add<ButtonFace>("ButtonFace");
 }
 
 }  // namespace velmora

@@ -161,5 +161,21 @@ TEST(FortuneWheel, CloseHidesThePanelWithItsSound) {
     EXPECT_TRUE(w.h.failures().empty());
 }
 
+// The button squashes while the wheel turns, as the wheel's rules say; its face keeps its shape
+// and greys while the button takes no presses.
+TEST(FortuneWheel, TheSpinButtonsFaceKeepsItsShapeAndGreysWhileItCannotBePressed) {
+    WheelScene w;
+    SceneObject& face = *w.h.resolve("Spin_face");
+    auto grey = [](SceneObject& o) { return o.get<Grayscale>() && o.get<Grayscale>()->enabled; };
+    EXPECT_FALSE(grey(face));
+    w.h.tap("Wheel_turn_btn");
+    w.h.frames(1);
+    EXPECT_FLOAT_EQ(w.h.resolve("Wheel_turn_btn")->localScale.y, 0.5f);
+    EXPECT_EQ(face.lossyScale().y, 1.f);
+    EXPECT_TRUE(grey(face));
+    EXPECT_TRUE(grey(*face.child(0)));
+    EXPECT_TRUE(w.h.failures().empty()) << w.h.failures().front();
+}
+
 }  // namespace
 }  // namespace velmora
