@@ -200,6 +200,7 @@ TEST(MeasurementReport, CarriesTheReadingsTheCheckupTook) {
         EXPECT_FALSE(reading.empty()) << row;
         EXPECT_EQ(m.h.textOf(*m.h.resolve(row)), reading) << row << ", scale result " << result;
     }
+    EXPECT_EQ(m.h.spriteOf(*m.h.resolve("Report_girl")), m.h.spriteOf(*m.h.resolve("Character"))) << "her portrait";
     EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
 }
 

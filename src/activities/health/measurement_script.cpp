@@ -309,6 +309,9 @@ Routine Measurement_script::reportRoutine() {
     }
     ops::show(nameSprite, true);
     writeReadings();
+    // The report is hers: it carries the girl the player chose.
+    if (SceneObject* girl = find("Character"))
+        if (auto* sprite = girl->get<SpriteRenderer>()) ops::setSprite(find("Report_girl"), sprite->sprite);
     co_await wait(0.5);
     ops::show(live(Measurement_obj), false);
     co_await wait(1);
