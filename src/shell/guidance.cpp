@@ -68,6 +68,12 @@ void noteOnPress(SceneObject& place, SceneObject& pressable, const std::string& 
 namespace guide {
 
 void lockPlace(SceneObject& place, SceneObject& pressable, const std::string& why) {
+    if (place.ui) {  // a card on the canvas: the lock in its top right corner
+        const Vec2 corner{place.size.x * 0.38f, place.size.y * 0.38f};
+        image(*uiChild(place, "Lock", corner, {96, 96}), "Lock", Color::white())->raycastTarget = false;
+        noteOnPress(place, pressable, why);
+        return;
+    }
     SceneObject* lock = place.addChild("Lock");
     lock->localPosition = {1.25f, 0.85f, 0};
     auto* sprite = lock->add<SpriteRenderer>();

@@ -7,6 +7,7 @@
 #include "platform/prefs_store.h"
 #include "platform/sound.h"
 #include "shell/game_manager.h"
+#include "shell/guidance.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ void Map_script::start() {
         prefs.setInt("city2", 1);
     }
     if (prefs.getInt("city2") == 1) openCity2();
+    else if (SceneObject* city = find("City2")) guide::lockPlace(*city, *city, "Finish the whole story first");
 }
 
 std::string Map_script::checkSetup() const {

@@ -78,13 +78,25 @@ TEST(CityMap, CityButtonsRememberTheCityAndOpenTheProfile) {
     }
 }
 
-TEST(CityMap, ALockedSecondCityDoesNothing) {
+// A locked second city opens nothing; it shows a lock and, pressed, says what opens it.
+TEST(CityMap, ALockedSecondCityDoesNothingButSayWhatOpensIt) {
     Harness h;
     h.openScene(3);
+    EXPECT_TRUE(h.visible(*h.resolve("City2/Lock")));
     ASSERT_TRUE(h.tap("City2"));
     h.frames(2);
     EXPECT_EQ(h.engine().sceneIndex(), 3);
     EXPECT_EQ(h.engine().prefs().getInt("city"), 0);
+    EXPECT_EQ(h.textOf(*h.resolve("City2 note")), "Finish the whole story first");
+    EXPECT_TRUE(h.visible(*h.resolve("City2 note")));
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+TEST(CityMap, AnOpenSecondCityHasNoLock) {
+    Harness h;
+    h.setPref("city2", 1);
+    h.openScene(3);
+    EXPECT_EQ(h.resolve("City2")->findPath("Lock"), nullptr);
 }
 
 }  // namespace
