@@ -1,5 +1,7 @@
 #include "platform/ad_views.h"
 
+#include <algorithm>
+
 #include "platform/components.h"
 #include "platform/engine.h"
 
@@ -62,8 +64,10 @@ ObjectRef buildBannerStrip(Engine& engine, const AdFrame& frame) {
     // Ad frames are measured from the top left, y down; UI positions from the centre, y up.
     const Vec2 centre{frame.x + frame.width / 2 - Camera::kWidth / 2, Camera::kHeight / 2 - (frame.y + frame.height / 2)};
     SceneObject* strip = image(*canvas, "AdStrip", centre, {frame.width, frame.height}, Color::white());
-    text(*strip, "Text", "Advertisement", {0, 0}, {frame.width, frame.height}, static_cast<int>(frame.height * 0.5f),
-         kPlum);
+    // Half the strip's height, but never under the smallest text the game draws.
+    constexpr float kSmallestText = 27;
+    text(*strip, "Text", "Advertisement", {0, 0}, {frame.width, frame.height},
+         static_cast<int>(std::max(kSmallestText, frame.height * 0.5f)), kPlum);
     return canvas->ref();
 }
 
