@@ -37,6 +37,7 @@ Harness::Harness(HarnessOptions options) {
     e.headless = options.headless;
     if (options.dataDir.empty()) tempDir_ = freshTempDir();
     e.dataDir = options.dataDir.empty() ? tempDir_ : options.dataDir;
+    e.scratchData = options.dataDir.empty();
     if (!options.dataRoot.empty()) useDataRoot(e, options.dataRoot);
     engine_ = makeGameEngine(std::move(e));
 }

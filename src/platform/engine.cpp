@@ -71,7 +71,10 @@ Engine::~Engine() {
 }
 
 PrefsStore& Engine::prefs() {
-    if (!prefs_) prefs_ = std::make_unique<PrefsStore>(options_.dataDir / "prefs.sqlite", log_);
+    if (!prefs_)
+        prefs_ = std::make_unique<PrefsStore>(
+            options_.dataDir / "prefs.sqlite", log_,
+            options_.scratchData ? PrefsStore::Survives::ProcessKill : PrefsStore::Survives::PowerCut);
     return *prefs_;
 }
 Fonts& Engine::fonts() {

@@ -34,6 +34,7 @@ struct EngineOptions {
     bool headless = true;
     std::uint32_t seed = 1;
     std::filesystem::path dataDir;          // prefs, photo and save file
+    bool scratchData = false;               // dataDir is thrown away after the run
     std::filesystem::path scenesDir;        // scene files and scenes.json
     std::filesystem::path assetsDir;        // our own art and sounds
     std::optional<std::filesystem::path> emojiDir;

@@ -141,7 +141,8 @@ struct PrefsStore::Connection {
     }
 };
 
-PrefsStore::PrefsStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
+PrefsStore::PrefsStore(std::filesystem::path file, Log& log, Survives survives)
+    : file_(std::move(file)), log_(log), survives_(survives) {
     try {
         try {
             connect();
@@ -164,6 +165,9 @@ void PrefsStore::connect() {
     sqlite3* db = connection->db.get();
     // Until the file has passed its checks it must stay as found, so closing may not checkpoint it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Set first, so that not even making the file waits for the disk. The system still holds
+    // every commit once it returns.
+    if (survives_ == Survives::ProcessKill) exec(db, "PRAGMA synchronous = OFF");
     if (const std::string verdict = queryText(db, "PRAGMA quick_check"); verdict != "ok")
         throw OpenError{"quick_check: " + verdict, true};
     exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
@@ -172,7 +176,8 @@ void PrefsStore::connect() {
     if (queryText(db, "PRAGMA journal_mode = WAL") != "wal") throw OpenError{"no write-ahead log", false};
     // With a write-ahead log, NORMAL hands each commit to the system before the write returns,
     // which a killed process cannot undo; only a power cut may take the last few.
-    exec(db, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0");
+    if (survives_ == Survives::PowerCut) exec(db, "PRAGMA synchronous = NORMAL");
+    exec(db, "PRAGMA wal_autocheckpoint = 0");
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     connection->save = prepare(db, "REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
     connection->erase = prepare(db, "DELETE FROM prefs WHERE key = ?1");
@@ -256,7 +261,8 @@ void PrefsStore::remove(const std::string& key) {
 }
 
 void PrefsStore::checkpoint() {
-    if (!connection_) return;
+    // Nothing committed since the last one: the log holds only its restart, and the disk is not asked again.
+    if (!connection_ || commits_ == checkpointedAt_) return;
     // Truncate rather than passive: no other connection shares the file, and it keeps the WAL file from growing.
     sqlite3* db = connection_->db.get();
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
@@ -269,6 +275,7 @@ void PrefsStore::checkpoint() {
     const std::string restart = "PRAGMA user_version = " + connection_->version;
     if (sqlite3_exec(db, restart.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         log_.error("prefs: could not restart the log of " + file_.string() + ": " + sqlite3_errmsg(db));
+    checkpointedAt_ = commits_;
 }
 
 }  // namespace velmora

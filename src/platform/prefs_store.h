@@ -23,7 +23,11 @@ namespace velmora {
 // memory for the session.
 class PrefsStore {
 public:
-    PrefsStore(std::filesystem::path file, Log& log);
+    // What a write that returned survives. Any store survives its process being killed; one in a
+    // folder thrown away after the run (tests, autoplay) need not also wait for the disk.
+    enum class Survives { PowerCut, ProcessKill };
+
+    PrefsStore(std::filesystem::path file, Log& log, Survives survives = Survives::PowerCut);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -55,9 +59,11 @@ private:
 
     std::filesystem::path file_;
     Log& log_;
+    Survives survives_;
     std::unordered_map<std::string, Value> values_;
     std::unique_ptr<Connection> connection_;  // null when the file could not be used
     int commits_ = 0;
+    int checkpointedAt_ = -1;  // commits_ after the last checkpoint; none yet since the file was opened
 };
 
 }  // namespace velmora

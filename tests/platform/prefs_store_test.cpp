@@ -121,7 +121,10 @@ TEST_F(PrefsStoreTest, ValuesSurviveReopen) {
 
 // The child reports each write only after it returned, then is killed without warning at some
 // point in its stream of writes and checkpoints. Everything it reported must be in the file.
-TEST_F(PrefsStoreTest, KilledWriterLosesNothingThatReturned) {
+// Both kinds of store: one that waits for the disk, and one for a folder thrown away after the run.
+class KilledWriterTest : public PrefsStoreTest, public testing::WithParamInterface<PrefsStore::Survives> {};
+
+TEST_P(KilledWriterTest, LosesNothingThatReturned) {
     constexpr std::uint32_t killAfter = 3000;
     const auto key = [](std::uint32_t i) { return "k" + std::to_string(i); };
     int reports[2];
@@ -132,7 +135,7 @@ TEST_F(PrefsStoreTest, KilledWriterLosesNothingThatReturned) {
         close(reports[0]);
         Log quiet;
         quiet.setEcho(false);
-        PrefsStore store(file(), quiet);
+        PrefsStore store(file(), quiet, GetParam());
         for (std::uint32_t i = 0;; ++i) {
             if (i % 2 == 0) store.setInt(key(i), static_cast<int>(i));
             else store.setText(key(i), std::to_string(i));
@@ -163,6 +166,12 @@ TEST_F(PrefsStoreTest, KilledWriterLosesNothingThatReturned) {
     EXPECT_TRUE(lost.empty()) << lost.size() << " of " << returned << " writes lost, first k" << lost.front();
 }
 
+INSTANTIATE_TEST_SUITE_P(Stores, KilledWriterTest,
+                         testing::Values(PrefsStore::Survives::PowerCut, PrefsStore::Survives::ProcessKill),
+                         [](const testing::TestParamInfo<PrefsStore::Survives>& info) {
+                             return info.param == PrefsStore::Survives::PowerCut ? "PowerCut" : "ProcessKill";
+                         });
+
 // A log is started by writing its header and waiting for the disk to hold it. The checkpoint starts
 // the next one itself, so the writes after it only append: the header they find stays as it is.
 TEST_F(PrefsStoreTest, CheckpointStartsTheNextLog) {
@@ -179,6 +188,11 @@ TEST_F(PrefsStoreTest, CheckpointStartsTheNextLog) {
         store.setInts({{"Dress_buy", 1}, {"Coins", 40}});
         EXPECT_EQ(readBytes(wal).substr(0, 32), header);
     }
+    // With nothing written since, a scene change leaves the log alone rather than restart it again.
+    store.checkpoint();
+    const std::string restarted = readBytes(wal);
+    store.checkpoint();
+    EXPECT_EQ(readBytes(wal), restarted);
     EXPECT_EQ(PrefsStore(file(), log_).getInt("coins"), 42);
 }
 
