@@ -121,9 +121,7 @@ bool Harness::pressable(SceneObject& o) {
 bool Harness::tap(const std::string& name) {
     SceneObject* o = resolve(name);
     if (!o || !pressable(*o)) return false;
-    pressAt(engine_->pointer().screenPositionOf(*o));
-    engine_->pointer().release();
-    engine_->runFrames(1);
+    tapAt(engine_->pointer().screenPositionOf(*o));
     return true;
 }
 
@@ -134,7 +132,14 @@ bool Harness::press(const std::string& name) {
     return true;
 }
 
-void Harness::moveTo(Vec2 from, Vec2 to, double seconds) {
+void Harness::tapAt(Vec2 screen) {
+    pressAt(screen);
+    release();
+}
+
+void Harness::moveTo(Vec2 to, double seconds) { moveBetween(engine_->pointer().position(), to, seconds); }
+
+void Harness::moveBetween(Vec2 from, Vec2 to, double seconds) {
     const int steps = std::max(1, static_cast<int>(std::llround(seconds / (engine_->stepUs() / 1e6))));
     for (int i = 1; i <= steps; ++i) {
         const float f = static_cast<float>(i) / steps;
@@ -146,7 +151,7 @@ void Harness::moveTo(Vec2 from, Vec2 to, double seconds) {
 bool Harness::move(const std::string& name, double seconds) {
     SceneObject* o = resolve(name);
     if (!o) return false;
-    moveTo(engine_->pointer().position(), engine_->pointer().screenPositionOf(*o), seconds);
+    moveTo(engine_->pointer().screenPositionOf(*o), seconds);
     return true;
 }
 
@@ -162,7 +167,7 @@ bool Harness::drag(const std::string& from, const std::string& to, double second
     const Vec2 start = engine_->pointer().screenPositionOf(*a);
     const Vec2 end = engine_->pointer().screenPositionOf(*b);
     pressAt(start);
-    moveTo(start, end, seconds);
+    moveBetween(start, end, seconds);
     release();
     return true;
 }
@@ -185,8 +190,9 @@ bool Harness::rub(const std::string& tool, const std::string& target, double sec
     SceneObject* t = resolve(tool);
     SceneObject* g = resolve(target);
     if (!t || !g || !pressable(*t)) return false;
-    pressAt(engine_->pointer().screenPositionOf(*t));
+    // The path is measured before the press: the press may change the scene and free the target.
     const auto corners = rubPath(*g);
+    pressAt(engine_->pointer().screenPositionOf(*t));
     // One pointer move a frame along the zig-zag; it is walked once over the whole time.
     std::vector<float> lengths{0};
     for (std::size_t i = 1; i < corners.size(); ++i) lengths.push_back(lengths.back() + std::hypot(corners[i].x - corners[i - 1].x, corners[i].y - corners[i - 1].y));

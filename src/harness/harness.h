@@ -59,6 +59,10 @@ public:
     bool drag(const std::string& from, const std::string& to, double seconds);
     bool rub(const std::string& tool, const std::string& target, double seconds);
     bool type(const std::string& field, const std::string& text);
+    // Raw screen points (reference pixels, origin bottom left), whatever lies there.
+    void tapAt(Vec2 screen);
+    void pressAt(Vec2 screen);
+    void moveTo(Vec2 to, double seconds);  // from where the pointer is, one move a frame
 
     // Reading back.
     bool visible(SceneObject& o) const;  // active, x and y scale not 0, drawn (switched on, alpha above 0)
@@ -73,8 +77,7 @@ public:
 private:
     // Strict mode: notes a failure when a player could not press the object where it is.
     bool pressable(SceneObject& o);
-    void pressAt(Vec2 screen);
-    void moveTo(Vec2 from, Vec2 to, double seconds);
+    void moveBetween(Vec2 from, Vec2 to, double seconds);
     std::vector<Vec2> rubPath(SceneObject& target) const;
 
     std::filesystem::path tempDir_;

@@ -29,6 +29,15 @@ bool toDouble(const std::string& s, double& out) {
 
 std::string quote(const std::string& s) { return "\"" + s + "\""; }
 
+// `at X Y` / `to X Y` from word `i` on: a raw screen point.
+bool point(const std::vector<ScenarioRunner::Word>& w, std::size_t i, const char* lead, Vec2& out) {
+    double x = 0, y = 0;
+    if (w.size() < i + 3 || w[i].quoted || w[i].text != lead || !toDouble(w[i + 1].text, x) || !toDouble(w[i + 2].text, y))
+        return false;
+    out = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+}
+
 }  // namespace
 
 std::vector<ScenarioRunner::Word> ScenarioRunner::words(const std::string& line) {
@@ -87,6 +96,7 @@ bool ScenarioRunner::runLine(const std::string& line, const std::string& where) 
     bool ok = true;
     double seconds = 0;
     int number = 0;
+    Vec2 at;
 
     if (verb == "scene" && need(2)) {
         if (!w[1].quoted && toInt(arg(1), number)) h_.openScene(number);
@@ -102,6 +112,12 @@ bool ScenarioRunner::runLine(const std::string& line, const std::string& where) 
         h_.wait(seconds);
     } else if (verb == "frames" && need(2) && toInt(arg(1), number)) {
         h_.frames(number);
+    } else if (verb == "tap" && w.size() == 4 && point(w, 1, "at", at)) {
+        h_.tapAt(at);
+    } else if (verb == "press" && w.size() == 4 && point(w, 1, "at", at)) {
+        h_.pressAt(at);
+    } else if (verb == "move" && w.size() == 6 && point(w, 1, "to", at) && arg(4) == "in" && toDouble(arg(5), seconds)) {
+        h_.moveTo(at, seconds);
     } else if (verb == "tap" && need(2)) {
         ok = h_.tap(arg(1));
     } else if (verb == "press" && need(2)) {

@@ -106,4 +106,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// A reference to `o`, or an empty one for null. Take it into a local before a `co_await`:
+// GCC 12 evaluates both arms of a `?:` with class-type arms inside a `co_await` expression and
+// destroys the chosen temporary twice, which for a weak reference frees the object's control
+// block while other references still hold it.
+inline ObjectRef refOf(SceneObject* o) { return o ? o->ref() : ObjectRef{}; }
+
 }  // namespace velmora

@@ -151,7 +151,7 @@ void Pointer::hover(SceneObject* receiver, Vec2 at) {
     if (old == receiver) return;
     PointerEvent ev{at, Camera::screenToUi(at)};
     eachBehaviour(old, [&](Behaviour& b) { b.onUiExit(ev); });
-    hovered_ = receiver ? receiver->ref() : ObjectRef{};
+    hovered_ = refOf(receiver);
     eachBehaviour(receiver, [&](Behaviour& b) { b.onUiEnter(ev); });
 }
 
@@ -176,7 +176,7 @@ void Pointer::doPress(Vec2 at) {
     selected_.reset();
     pressedUi_ = false;
     SceneObject* hit = colliderAt(at);
-    pressed_ = hit ? hit->ref() : ObjectRef{};
+    pressed_ = refOf(hit);
     if (!hit) return;
     PointerEvent ev{at, hit->ui ? Camera::screenToUi(at) : engine_.camera().screenToWorld(at)};
     eachBehaviour(hit, [&](Behaviour& b) { b.onPress(ev); });

@@ -23,8 +23,8 @@ std::string Loading_Manager::checkSetup() const {
 }
 
 Routine Loading_Manager::barThenRoute() {
-    SceneObject* lights = find("Lights");
-    co_await fillLoadingBar(Loading, lights ? lights->ref() : ObjectRef{}, Array);
+    const ObjectRef lights = refOf(find("Lights"));
+    co_await fillLoadingBar(Loading, lights, Array);
     co_await wait(0.2);
     QuillonStudio::QuillonAds::Instance().ShowInterstitial(0);
     co_await wait(0.3);

@@ -34,8 +34,8 @@ Routine Spalsh_manager::warmUpThenFill() {
     co_await wait(4);
     QuillonStudio::QuillonAds::Instance().LoadRewardedVideo();
     co_await wait(2);
-    SceneObject* lights = find("Lights");
-    co_await fillLoadingBar(Loading, lights ? lights->ref() : ObjectRef{}, Array);
+    const ObjectRef lights = refOf(find("Lights"));
+    co_await fillLoadingBar(Loading, lights, Array);
     engine().loadScene(kMainMenu, true);
 }
 

@@ -22,8 +22,7 @@ std::string Splash_script::checkSetup() const {
 }
 
 Routine Splash_script::fill() {
-    SceneObject* found = find("Lights");
-    const ObjectRef lights = found ? found->ref() : ObjectRef{};
+    const ObjectRef lights = refOf(find("Lights"));
     Random& random = engine().random();
     // Only the bar decides when the menu opens; "Lights" may fill up before or after it.
     while (UIImage* bar = imageOf(Loading)) {

@@ -24,16 +24,18 @@ int framesUntilSceneChange(Harness& h, int limit) {
 }
 
 // A Loading scene built in code with `dots` indicator dots and a bar that starts at `fill`.
-void buildLoadingFixture(Harness& h, int dots, float fill) {
+void buildLoadingFixture(Harness& h, int dots, float fill, bool withLights = true) {
     SceneObject* canvas = h.engine().create("Canvas");
     canvas->ui = true;
     canvas->add<Canvas>();
     SceneObject* bar = canvas->addChild("Loading");
     bar->ui = true;
     bar->add<UIImage>()->setFillAmount(fill);
-    SceneObject* lights = canvas->addChild("Lights");
-    lights->ui = true;
-    lights->add<UIImage>()->setFillAmount(fill);
+    if (withLights) {
+        SceneObject* lights = canvas->addChild("Lights");
+        lights->ui = true;
+        lights->add<UIImage>()->setFillAmount(fill);
+    }
     auto* manager = h.engine().create("Loading_Manager")->add<Loading_Manager>();
     manager->Loading = bar->ref();
     for (int i = 0; i < dots; ++i) {
@@ -62,6 +64,18 @@ TEST(LoadingScene, LastsTenPassesOfItsDotsPlusHalfASecond) {
             << c.dots << " dots from " << c.fill;
         EXPECT_TRUE(h.failures().empty()) << h.failures().front();
     }
+}
+
+TEST(LoadingScene, WithoutLightsTheBarStillFillsAndRoutes) {
+    HarnessOptions lenient;
+    lenient.strict = false;  // the missing "Lights" is logged
+    Harness h(lenient);
+    h.engine().ads().configure(0, 0.5, 3);
+    h.openScene(1);
+    h.setRecord("Scene_name", "loading");
+    buildLoadingFixture(h, 3, 0, false);
+    EXPECT_EQ(framesUntilSceneChange(h, 2000), framesFor(6.5) + 2);
+    EXPECT_TRUE(h.engine().log().contains("no object named \"Lights\""));
 }
 
 TEST(LoadingScene, AnInterstitialOnScreenAddsItsLength) {
