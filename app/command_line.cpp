@@ -1,7 +1,11 @@
 #include "command_line.h"
 
 #include <charconv>
-#include <cstdio>
+#include <string_view>
+
+#include "platform/log.h"
+#include "platform/renderer.h"
+#include "platform/scene_table.h"
 
 namespace velmora {
 
@@ -15,7 +19,8 @@ const char* const kUsage =
     "  --data-root DIR    where the scenes, assets and art are (default: installed beside the\n"
     "                     executable, else the source folder of the build)\n"
     "  --scene N|NAME     start at this scene (build index or name) instead of the splash\n"
-    "  --size WxH         window size, or picture size when headless (default 1280x720 / 1920x1080)\n"
+    "  --size WxH         window size, or picture size when headless (default 1280x720 / 1920x1080;\n"
+    "                     16x16 to 8192x8192)\n"
     "  --script FILE      run a scenario script headless and strict; exit 0 when every line holds\n"
     "  --autoplay         play the story by itself, headless\n"
     "  --shots DIR        write a PNG of each scene entered into DIR\n"
@@ -24,7 +29,38 @@ const char* const kUsage =
     "  --format-scenes    rewrite every scene file in the scene layout\n"
     "  --list-scenes      list the scenes of the build\n"
     "  --version          the version, and the build's git commit\n"
-    "  --help             this text\n";
+    "  --help             this text\n"
+    "A usage error (an unknown option, a bad value, options that do not go together) exits 2.\n";
+
+namespace {
+
+// A whole decimal number of the type, nothing before or after it.
+template <class T>
+bool wholeNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
+// "WxH" within what the renderer can hold.
+bool readSize(std::string_view text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos || !wholeNumber(text.substr(0, x), width) || !wholeNumber(text.substr(x + 1), height))
+        return false;
+    return width >= 16 && height >= 16 && width <= Renderer::kMaxSide && height <= Renderer::kMaxSide;
+}
+
+}  // namespace
+
+std::string checkStartScene(const CommandLine& c, const std::filesystem::path& dataRoot) {
+    if (!c.scene) return {};
+    SceneTable table;
+    Log quiet;
+    quiet.setEcho(false);
+    table.load(dataRoot / "scenes" / "scenes.json", quiet);
+    int index = -1;
+    const bool known = wholeNumber(*c.scene, index) ? table.byIndex(index) != nullptr : table.byName(*c.scene) != nullptr;
+    return known ? "" : "no scene " + *c.scene + " in the build (--list-scenes lists them)";
+}
 
 CommandLine readCommandLine(int argc, char** argv) {
     CommandLine c;
@@ -47,27 +83,29 @@ CommandLine readCommandLine(int argc, char** argv) {
         else if (a == "--help" || a == "-h") c.help = true;
         else if (a == "--version") c.version = true;
         else if (a == "--seed") {
-            if ((v = value(i))) {
-                auto [end, ec] = std::from_chars(v, v + std::char_traits<char>::length(v), c.seed);
-                if (ec != std::errc{} || *end) c.error = "--seed needs a whole number";
-            }
+            if ((v = value(i)) && !wholeNumber(v, c.seed)) c.error = "--seed needs a whole number from 0 to 4294967295";
         } else if (a == "--data-dir") {
-            if ((v = value(i))) c.dataDir = v;
+            if ((v = value(i)) && !*v) c.error = "--data-dir needs a folder";
+            else if (v) c.dataDir = v;
         } else if (a == "--data-root") {
             if ((v = value(i))) c.dataRoot = v;
         } else if (a == "--scene") {
             if ((v = value(i))) c.scene = v;
         } else if (a == "--size") {
-            if ((v = value(i)) && (std::sscanf(v, "%dx%d", &c.width, &c.height) != 2 || c.width < 16 || c.height < 16))
-                c.error = "--size needs WxH, such as 1280x720";
+            if ((v = value(i)) && !readSize(v, c.width, c.height))
+                c.error = "--size needs WxH from 16x16 to " + std::to_string(Renderer::kMaxSide) + "x" +
+                          std::to_string(Renderer::kMaxSide) + ", such as 1280x720";
         } else if (a == "--script") {
-            if ((v = value(i))) c.script = v;
+            if ((v = value(i)) && !*v) c.error = "--script needs a file";
+            else if (v) c.script = v;
         } else if (a == "--shots") {
-            if ((v = value(i))) c.shots = v;
+            if ((v = value(i)) && !*v) c.error = "--shots needs a folder";
+            else if (v) c.shots = v;
         } else {
             c.error = "unknown option " + a;
         }
     }
+    if (c.error.empty() && c.script && c.scene) c.error = "--scene cannot go with --script: the script opens its own scenes";
     return c;
 }
 

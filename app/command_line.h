@@ -22,10 +22,12 @@ struct CommandLine {
     bool listScenes = false;
     bool help = false;
     bool version = false;
-    std::string error;  // set when the arguments cannot be read
+    std::string error;  // a usage error: the arguments cannot be read or do not go together (exit 2)
 };
 
 CommandLine readCommandLine(int argc, char** argv);
+// The usage fault of a --scene that the build under `dataRoot` does not have, or "".
+std::string checkStartScene(const CommandLine& c, const std::filesystem::path& dataRoot);
 extern const char* const kUsage;
 
 }  // namespace velmora

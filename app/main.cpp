@@ -111,6 +111,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path& root = *data.found;
+    if (const std::string fault = checkStartScene(c, root); !fault.empty()) {
+        std::cerr << "velmora: " << fault << "\n";
+        return 2;
+    }
     if (c.listScenes) return listScenes(root);
     if (c.checkScenes) return checkAllScenes(root, c.layout);
     if (c.formatScenes) return formatAllScenes(root);

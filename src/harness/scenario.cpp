@@ -1,6 +1,7 @@
 #include "harness/scenario.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <ostream>
 
@@ -12,19 +13,39 @@ namespace velmora {
 
 namespace {
 
+// A script drives a few minutes of play; a longer step is a typing slip that would never end.
+constexpr double kMaxSeconds = 600;
+constexpr int kMaxFrames = 36000;
+// Messages quote at most this much of what the script said.
+constexpr std::size_t kMaxQuoted = 200;
+
 bool toInt(const std::string& s, int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && end == s.data() + s.size() && !s.empty();
 }
 
+// A finite decimal number; "inf", "nan" and hexadecimal are not numbers a script writes.
 bool toDouble(const std::string& s, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+    return ec == std::errc{} && end == s.data() + s.size() && !s.empty() && std::isfinite(out);
+}
+
+// Game time for a step: "" or why the text is not one.
+std::string toSeconds(const std::string& s, double& out) {
+    if (!toDouble(s, out) || out < 0 || out > kMaxSeconds)
+        return "expected seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)) + ", got " + s;
+    return {};
+}
+
+std::string toFrames(const std::string& s, int& out) {
+    if (!toInt(s, out) || out < 0 || out > kMaxFrames)
+        return "expected frames from 0 to " + std::to_string(kMaxFrames) + ", got " + s;
+    return {};
+}
+
+std::string clipped(const std::string& text) {
+    if (text.size() <= kMaxQuoted) return text;
+    return text.substr(0, kMaxQuoted) + "… (" + std::to_string(text.size()) + " characters)";
 }
 
 std::string quote(const std::string& s) { return "\"" + s + "\""; }
@@ -40,8 +61,9 @@ bool point(const std::vector<ScenarioRunner::Word>& w, std::size_t i, const char
 
 }  // namespace
 
-std::vector<ScenarioRunner::Word> ScenarioRunner::words(const std::string& line) {
+std::vector<ScenarioRunner::Word> ScenarioRunner::words(const std::string& line, bool* unclosed) {
     std::vector<Word> out;
+    if (unclosed) *unclosed = false;
     std::size_t i = 0;
     while (i < line.size()) {
         const char c = line[i];
@@ -51,6 +73,7 @@ std::vector<ScenarioRunner::Word> ScenarioRunner::words(const std::string& line)
             break;
         } else if (c == '"') {
             const std::size_t end = line.find('"', i + 1);
+            if (end == std::string::npos && unclosed) *unclosed = true;
             const std::size_t stop = end == std::string::npos ? line.size() : end;
             out.push_back({line.substr(i + 1, stop - i - 1), true});
             i = stop + 1;
@@ -65,6 +88,11 @@ std::vector<ScenarioRunner::Word> ScenarioRunner::words(const std::string& line)
 }
 
 bool ScenarioRunner::runFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        out_ << file.string() << ": not a scenario file\n";
+        return false;
+    }
     std::ifstream in(file);
     if (!in) {
         out_ << file.string() << ": cannot read the scenario\n";
@@ -80,12 +108,14 @@ bool ScenarioRunner::runFile(const std::filesystem::path& file) {
 }
 
 bool ScenarioRunner::fail(const std::string& where, const std::string& message) {
-    out_ << where << ": " << message << "\n";
+    out_ << where << ": " << clipped(message) << "\n";
     return false;
 }
 
 bool ScenarioRunner::runLine(const std::string& line, const std::string& where) {
-    const auto w = words(line);
+    bool unclosed = false;
+    const auto w = words(line, &unclosed);
+    if (unclosed) return fail(where, "a quote is not closed: " + line);
     if (w.empty()) return true;
     const std::string& verb = w[0].text;
     auto arg = [&](std::size_t i) -> const std::string& {
@@ -108,9 +138,11 @@ bool ScenarioRunner::runLine(const std::string& line, const std::string& where) 
         else h_.setPref(arg(1), arg(2));
     } else if (verb == "seed" && need(2) && toInt(arg(1), number)) {
         h_.engine().random().reseed(static_cast<std::uint32_t>(number));
-    } else if (verb == "wait" && need(2) && toDouble(arg(1), seconds)) {
+    } else if (verb == "wait" && w.size() == 2) {
+        if (auto err = toSeconds(arg(1), seconds); !err.empty()) return fail(where, "wait: " + err);
         h_.wait(seconds);
-    } else if (verb == "frames" && need(2) && toInt(arg(1), number)) {
+    } else if (verb == "frames" && w.size() == 2) {
+        if (auto err = toFrames(arg(1), number); !err.empty()) return fail(where, "frames: " + err);
         h_.frames(number);
     } else if (verb == "tap" && w.size() == 4 && point(w, 1, "at", at)) {
         h_.tapAt(at);
@@ -122,14 +154,16 @@ bool ScenarioRunner::runLine(const std::string& line, const std::string& where) 
         ok = h_.tap(arg(1));
     } else if (verb == "press" && need(2)) {
         ok = h_.press(arg(1));
-    } else if (verb == "move" && need(4) && arg(2) == "in" && toDouble(arg(3), seconds)) {
+    } else if (verb == "move" && w.size() == 4 && arg(2) == "in") {
+        if (auto err = toSeconds(arg(3), seconds); !err.empty()) return fail(where, "move: " + err);
         ok = h_.move(arg(1), seconds);
     } else if (verb == "release") {
         h_.release();
-    } else if (verb == "drag" && need(5) && arg(2) == "to" && arg(4) == "in" && w.size() == 6 &&
-               toDouble(arg(5), seconds)) {
+    } else if (verb == "drag" && w.size() == 6 && arg(2) == "to" && arg(4) == "in") {
+        if (auto err = toSeconds(arg(5), seconds); !err.empty()) return fail(where, "drag: " + err);
         ok = h_.drag(arg(1), arg(3), seconds);
-    } else if (verb == "rub" && w.size() == 6 && arg(2) == "over" && arg(4) == "for" && toDouble(arg(5), seconds)) {
+    } else if (verb == "rub" && w.size() == 6 && arg(2) == "over" && arg(4) == "for") {
+        if (auto err = toSeconds(arg(5), seconds); !err.empty()) return fail(where, "rub: " + err);
         ok = h_.rub(arg(1), arg(3), seconds);
     } else if (verb == "type" && need(3)) {
         ok = h_.type(arg(1), arg(2));
@@ -266,11 +300,16 @@ bool ScenarioRunner::ads(const std::vector<Word>& w, const std::string& where) {
     double fill = net.settings().fillRate, delay = net.settings().loadDelaySeconds, length = net.settings().lengthSeconds;
     for (std::size_t i = 1; i + 1 < w.size(); i += 2) {
         double v = 0;
-        if (!toDouble(w[i + 1].text, v)) return fail(where, "cannot read the line");
-        if (w[i].text == "fill") fill = v;
-        else if (w[i].text == "delay") delay = v;
-        else if (w[i].text == "length") length = v;
-        else return fail(where, "cannot read the line");
+        const std::string& key = w[i].text;
+        if (key == "fill") {
+            if (!toDouble(w[i + 1].text, v) || v < 0 || v > 1) return fail(where, "ads: fill: expected a share from 0 to 1");
+            fill = v;
+        } else if (key == "delay" || key == "length") {
+            if (auto err = toSeconds(w[i + 1].text, v); !err.empty()) return fail(where, "ads: " + key + ": " + err);
+            (key == "delay" ? delay : length) = v;
+        } else {
+            return fail(where, "cannot read the line");
+        }
     }
     if (w.size() % 2 == 0) return fail(where, "cannot read the line");
     net.configure(fill, delay, length);

@@ -25,7 +25,8 @@ public:
         friend bool operator==(const Word&, const Word&) = default;
     };
     // Splits a line into words; quoted words keep their blanks, `#` outside quotes starts a comment.
-    static std::vector<Word> words(const std::string& line);
+    // A quote left open runs to the end of the line and sets `unclosed`.
+    static std::vector<Word> words(const std::string& line, bool* unclosed = nullptr);
 
 private:
     bool fail(const std::string& where, const std::string& message);

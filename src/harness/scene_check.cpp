@@ -42,7 +42,8 @@ int checkScenes(Engine& engine, std::ostream& out) {
         out << fault << "\n";
         ++faults;
     };
-    if (engine.sceneTable().entries().empty()) report((dir / "scenes.json").string() + ": no scenes");
+    if (!engine.sceneTable().fault().empty()) report(engine.sceneTable().fault());
+    else if (engine.sceneTable().entries().empty()) report((dir / "scenes.json").string() + ": no scenes");
 
     std::set<std::string> files;
     std::set<int> indices;

@@ -6,6 +6,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/engine_parts.h"
+#include "platform/json_text.h"
 
 namespace velmora {
 
@@ -129,8 +130,11 @@ namespace {
 
 using nlohmann::json;
 
+// A day of game time is far beyond any animation, and keeps microseconds well inside their range.
+constexpr double kMaxSeconds = 86400;
+
 std::string readSeconds(const json& v, std::int64_t& outUs, double lo, const char* want) {
-    if (!v.is_number() || v.get<double>() < lo) return want;
+    if (!v.is_number() || !(v.get<double>() >= lo && v.get<double>() <= kMaxSeconds)) return want;
     outUs = Time::toUs(v.get<double>());
     return {};
 }
@@ -200,9 +204,10 @@ std::string readEventTimes(const json& list, const AnimationState& s, std::vecto
         } else {
             const json& frame = binding["frame"];
             if (s.frames.empty()) return at + "frame: this state shows no frames";
-            if (!frame.is_number_integer() || frame.get<int>() < 0 || frame.get<std::size_t>() > s.frames.size())
+            int index = -1;
+            if (!readJsonInt(frame, index).empty() || index < 0 || static_cast<std::size_t>(index) > s.frames.size())
                 return at + "frame: expected a frame index from 0 to " + std::to_string(s.frames.size());
-            timeUs = Time::toUs(frame.get<double>() / s.fps);
+            timeUs = Time::toUs(index / s.fps);
         }
         binding.erase(byTime ? "time" : "frame");
         out.push_back({timeUs, i, std::move(binding)});

@@ -154,6 +154,9 @@ namespace {
 
 using nlohmann::json;
 
+// Every item of a pool is an object of the scene; more than a screenful is a typing slip.
+constexpr int kMaxPool = 1000;
+
 // "kinds": {"Coin": {"sprite": path, "pool": 10, "target": "Canvas/MainCoinBar"}, ...}
 std::string readKinds(CoinFly& fx, const json& kinds, LoadContext& ctx) {
     if (!kinds.is_object() || kinds.empty()) return "expected an object of named kinds";
@@ -166,7 +169,7 @@ std::string readKinds(CoinFly& fx, const json& kinds, LoadContext& ctx) {
             {"pool",
              [&](const json& v) -> std::string {
                  if (auto f = readValue(v, pool, ctx); !f.empty()) return f;
-                 return pool >= 1 ? "" : "expected a count of 1 or more";
+                 return pool >= 1 && pool <= kMaxPool ? "" : "expected a count from 1 to " + std::to_string(kMaxPool);
              }},
             {"target", into(target, ctx)},
         });

@@ -17,7 +17,8 @@ std::string readKeys(const nlohmann::json& settings, const KeyReaders& readers) 
 
 KeyReader number(float& out, float lo, float hi) {
     return [&out, lo, hi](const nlohmann::json& v) -> std::string {
-        if (v.is_number() && v.get<float>() >= lo && v.get<float>() <= hi) {
+        // Compared as read: a number beyond a float's range does not convert.
+        if (v.is_number() && v.get<double>() >= lo && v.get<double>() <= hi && std::isfinite(v.get<double>())) {
             out = v.get<float>();
             return {};
         }

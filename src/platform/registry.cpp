@@ -1,7 +1,11 @@
 #include "platform/registry.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/image.h"
+#include "platform/json_text.h"
 
 namespace velmora {
 
@@ -15,13 +19,10 @@ const BehaviourClass* Registry::find(const std::string& name) const {
     return it == classes_.end() ? nullptr : &it->second;
 }
 
-std::string readValue(const nlohmann::json& v, int& out, LoadContext&) {
-    if (!v.is_number_integer()) return "expected an integer";
-    out = v.get<int>();
-    return {};
-}
+std::string readValue(const nlohmann::json& v, int& out, LoadContext&) { return readJsonInt(v, out); }
 std::string readValue(const nlohmann::json& v, float& out, LoadContext&) {
     if (!v.is_number()) return "expected a number";
+    if (!(std::fabs(v.get<double>()) <= FLT_MAX)) return v.dump() + " is out of range for a number";
     out = v.get<float>();
     return {};
 }
@@ -40,19 +41,28 @@ std::string readValue(const nlohmann::json& v, std::string& out, LoadContext&) {
     out = v.get<std::string>();
     return {};
 }
-std::string readValue(const nlohmann::json& v, Vec2& out, LoadContext&) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return "expected [x, y]";
-    out = {v[0].get<float>(), v[1].get<float>()};
-    return {};
-}
-std::string readValue(const nlohmann::json& v, Vec3& out, LoadContext&) {
-    if (!v.is_array() || (v.size() != 2 && v.size() != 3)) return "expected [x, y] or [x, y, z]";
-    for (auto& n : v)
+namespace {
+// Each number of a list into `out`, in order: "" or the first fault.
+std::string readFloats(const nlohmann::json& v, std::initializer_list<float*> out, LoadContext& ctx) {
+    auto into = out.begin();
+    for (auto& n : v) {
         if (!n.is_number()) return "expected numbers";
-    out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.f};
+        if (auto err = readValue(n, **into++, ctx); !err.empty()) return err;
+    }
     return {};
 }
-std::string readValue(const nlohmann::json& v, Color& out, LoadContext&) {
+}  // namespace
+
+std::string readValue(const nlohmann::json& v, Vec2& out, LoadContext& ctx) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return "expected [x, y]";
+    return readFloats(v, {&out.x, &out.y}, ctx);
+}
+std::string readValue(const nlohmann::json& v, Vec3& out, LoadContext& ctx) {
+    if (!v.is_array() || (v.size() != 2 && v.size() != 3)) return "expected [x, y] or [x, y, z]";
+    out.z = 0;
+    return readFloats(v, {&out.x, &out.y, &out.z}, ctx);
+}
+std::string readValue(const nlohmann::json& v, Color& out, LoadContext& ctx) {
     if (v.is_string()) {
         auto s = v.get<std::string>();
         if (s.size() != 7 && s.size() != 9) return "expected \"#RRGGBB\" or \"#RRGGBBAA\"";
@@ -60,9 +70,9 @@ std::string readValue(const nlohmann::json& v, Color& out, LoadContext&) {
         return {};
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
-        for (auto& n : v)
-            if (!n.is_number()) return "expected numbers";
-        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
+        float r = 0, g = 0, b = 0, a = 1;
+        if (auto err = readFloats(v, {&r, &g, &b, &a}, ctx); !err.empty()) return err;
+        out = {r, g, b, a};
         return {};
     }
     return "expected a colour";

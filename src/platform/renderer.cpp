@@ -83,7 +83,9 @@ bool Renderer::openWindow(int width, int height) {
 }
 
 void Renderer::openOffscreen(int width, int height) {
-    offscreen_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (width <= kMaxSide && height <= kMaxSide)
+        offscreen_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    else SDL_SetError("larger than %dx%d", kMaxSide, kMaxSide);
     SDL_Renderer* renderer = offscreen_ ? SDL_CreateSoftwareRenderer(offscreen_.get()) : nullptr;
     if (!renderer) {
         engine_.log().warn("no off-screen picture of " + std::to_string(width) + "x" + std::to_string(height) + " (" +

@@ -30,6 +30,8 @@ public:
     // and the renderer goes on off-screen.
     Renderer(Engine& engine, bool window, int width, int height);
     ~Renderer();
+    // The largest side of a picture: 8192×8192 is 256 MB of pixels; beyond it sizes overflow.
+    static constexpr int kMaxSide = 8192;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 

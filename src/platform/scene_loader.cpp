@@ -1,14 +1,15 @@
 #include "platform/scene_loader.h"
 
-#include <optional>
-
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/behaviour.h"
 #include "platform/engine.h"
+#include "platform/json_text.h"
 #include "platform/resources.h"
 
 namespace velmora {
@@ -18,25 +19,16 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxIncludeDepth = 8;
+// Objects nest some 6 levels in our scenes; the loader walks them recursively.
+constexpr int kMaxObjectDepth = 32;
+// What one include may build, pieces it includes counted in: fan-out includes grow without bound.
+constexpr std::size_t kMaxIncludeObjects = 5000;
 
 // A fault at one object, carried up to the file level.
 struct Fault {
     std::string where;  // object path
     std::string what;
 };
-
-std::string lineAndColumn(const std::string& text, std::size_t byte) {
-    int line = 1, col = 1;
-    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(col);
-}
 
 // Where an object is, for a fault: the load root (scene or persistent root) has no path.
 std::string pathOf(const SceneObject& o) { return o.parent() ? o.path() : std::string(); }
@@ -77,6 +69,7 @@ class Build final : public LoadContext {
 public:
     Build(Engine& e, const SceneLoader& loader, SceneObject& parent) : e_(e), loader_(loader), parent_(parent) {}
 
+    // `depth` counts the includes that led here.
     void objects(const json& list, SceneObject& parent, int depth) {
         if (!list.is_array()) throw Fault{pathOf(parent), "\"objects\" must be a list"};
         for (auto& j : list) object(j, parent, depth);
@@ -146,6 +139,13 @@ public:
     const std::string& currentPath() const { return currentPath_; }
 
 private:
+    // Levels of objects from the load root down to `o`.
+    int levelsBelow(const SceneObject& o) const {
+        int levels = 0;
+        for (const SceneObject* at = &o; at && at != &parent_; at = at->parent()) ++levels;
+        return levels;
+    }
+
     static void countNamed(SceneObject& at, const std::string& name, SceneObject*& hit, int& count) {
         for (auto& c : at.children()) {
             if (c->destroyed()) continue;
@@ -168,7 +168,10 @@ private:
         if (!j.contains("name") || !j["name"].is_string()) throw Fault{pathOf(parent), "an object needs a \"name\""};
         const std::string name = rename ? *rename : j["name"].get<std::string>();
         if (hasChildNamed(parent, name)) throw Fault{pathOf(parent), "two children named \"" + name + "\""};
+        if (levelsBelow(parent) >= kMaxObjectDepth)
+            throw Fault{pathOf(parent), "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels"};
         SceneObject* o = parent.addChild(name);
+        ++built_;
         currentPath_ = o->path();
         transform(j, *o);
         if (j.contains("components")) components(j["components"], *o);
@@ -194,8 +197,12 @@ private:
         }
         if (!rename && j.contains("name")) rename = &name;
         const std::size_t before = parent.childCount();
-        for (std::size_t i = 0; i < piece["objects"].size(); ++i)
+        const std::size_t builtBefore = built_;
+        for (std::size_t i = 0; i < piece["objects"].size(); ++i) {
             object(piece["objects"][i], parent, depth + 1, i == 0 ? rename : nullptr);
+            if (built_ - builtBefore > kMaxIncludeObjects)
+                throw Fault{where, file + ": expands to more than " + std::to_string(kMaxIncludeObjects) + " objects"};
+        }
         if (SceneObject* first = parent.child(before)) {
             currentPath_ = first->path();
             transform(j, *first);
@@ -213,7 +220,8 @@ private:
         field("position", o.localPosition);
         field("rotation", o.localRotation);
         if (j.contains("scale") && j["scale"].is_number()) {
-            float s = j["scale"].get<float>();
+            float s = 1;
+            field("scale", s);
             o.localScale = {s, s, 1};
         } else {
             field("scale", o.localScale);
@@ -293,7 +301,8 @@ private:
             auto readVec = [&](const char* key, Vec3& out) {
                 if (!t.contains(key)) return false;
                 if (t[key].is_number()) {
-                    out = {t[key].get<float>(), 0, 0};
+                    out = {};
+                    read(key, out.x);
                     return true;
                 }
                 read(key, out);
@@ -324,6 +333,7 @@ private:
     const SceneLoader& loader_;
     SceneObject& parent_;
     std::string currentPath_;
+    std::size_t built_ = 0;  // objects made so far
     std::vector<std::function<void()>> behaviourJobs_;
     std::vector<std::pair<std::string, std::function<std::string()>>> deferred_;
     std::vector<std::pair<Behaviour*, std::string>> created_;
@@ -334,15 +344,25 @@ private:
 
 SceneLoader::SceneLoader(Engine& engine, std::filesystem::path scenesDir) : engine_(engine), dir_(std::move(scenesDir)) {}
 
+// A relative path without ".." whose file, links followed, is still in the folder.
+bool SceneLoader::insideScenesFolder(const std::string& file) const {
+    const std::filesystem::path relative(file);
+    if (file.empty() || relative.has_root_path()) return false;
+    for (const auto& part : relative)
+        if (part == "..") return false;
+    std::error_code ec;
+    const auto folder = std::filesystem::weakly_canonical(dir_, ec);
+    const auto target = std::filesystem::weakly_canonical(dir_ / relative, ec);
+    if (ec) return false;
+    const auto [end, at] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    return end == folder.end();
+}
+
 std::string SceneLoader::parse(const std::string& file, json& out) const {
     std::string text;
-    if (file.empty() || file.find("..") != std::string::npos) return file + ": not a scene file name";
+    if (!insideScenesFolder(file)) return file + ": not a file under the scenes folder";
     if (!readFile(dir_ / file, text)) return file + ": cannot read the file";
-    try {
-        out = json::parse(text);
-    } catch (const json::parse_error& ex) {
-        return file + ": " + lineAndColumn(text, ex.byte) + ": " + ex.what();
-    }
+    if (auto err = parseJsonText(text, out); !err.empty()) return file + ": " + err;
     if (!out.is_object()) return file + ": a scene file holds one JSON object";
     return {};
 }

@@ -21,6 +21,7 @@ public:
     std::string parse(const std::string& file, nlohmann::json& out) const;
 
 private:
+    bool insideScenesFolder(const std::string& file) const;
     void rollBack(SceneObject& parent, std::size_t keptChildren, const Camera& camera);
 
     Engine& engine_;

@@ -1,36 +1,64 @@
 #include "platform/scene_table.h"
 
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_text.h"
 #include "platform/log.h"
 
 namespace velmora {
 
-bool SceneTable::load(const std::filesystem::path& file, Log& log) {
-    std::ifstream in(file);
-    if (!in) {
-        log.error("cannot open the scene table " + file.string());
-        return false;
+namespace {
+
+using nlohmann::json;
+
+// One entry of the table: "" or what is wrong with it.
+std::string readEntry(const json& s, SceneEntry& e) {
+    if (!s.is_object()) return "expected an object";
+    for (auto& [key, value] : s.items()) {
+        std::string err;
+        if (key == "index") err = readJsonInt(value, e.index);
+        else if (key == "placeholder") err = value.is_boolean() ? "" : "expected true or false";
+        else if (key == "name" || key == "file" || key == "title") err = value.is_string() ? "" : "expected a text";
+        else err = "unknown key";
+        if (!err.empty()) return key + ": " + err;
     }
-    try {
-        auto j = nlohmann::json::parse(in);
-        entries_.clear();
-        for (auto& s : j.at("scenes")) {
-            SceneEntry e;
-            e.index = s.at("index").get<int>();
-            e.name = s.value("name", "");
-            e.file = s.value("file", "");
-            e.title = s.value("title", e.name);
-            e.placeholder = s.value("placeholder", false);
-            entries_.push_back(std::move(e));
-        }
-    } catch (const std::exception& ex) {
-        log.error(file.filename().string() + ": " + ex.what());
-        return false;
+    if (!s.contains("index")) return "needs an \"index\"";
+    if (e.index < 0) return "index: expected 0 or more";
+    e.name = s.value("name", "");
+    e.file = s.value("file", "");
+    e.title = s.value("title", e.name);
+    e.placeholder = s.value("placeholder", false);
+    return {};
+}
+
+}  // namespace
+
+std::string SceneTable::load(const std::filesystem::path& file, Log& log) {
+    entries_.clear();
+    fault_.clear();
+    auto fault = [&](const std::string& what) {
+        fault_ = file.filename().string() + ": " + what;
+        log.error(fault_);
+        return fault_;
+    };
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fault("cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    json j;
+    if (auto err = parseJsonText(text.str(), j); !err.empty()) return fault(err);
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) return fault("expected {\"scenes\": [...]}");
+    std::vector<SceneEntry> entries;
+    for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
+        SceneEntry e;
+        if (auto err = readEntry(j["scenes"][i], e); !err.empty()) return fault("scene " + std::to_string(i + 1) + ": " + err);
+        entries.push_back(std::move(e));
     }
-    return true;
+    entries_ = std::move(entries);
+    return {};
 }
 
 const SceneEntry* SceneTable::byIndex(int index) const {

@@ -20,8 +20,11 @@ struct SceneEntry {
 
 class SceneTable {
 public:
-    // Reads "scenes.json"; logs and returns false on a fault.
-    bool load(const std::filesystem::path& file, Log& log);
+    // Reads "scenes.json": "" or the fault, which is also logged. A table with a fault leaves
+    // the table empty, never half read.
+    std::string load(const std::filesystem::path& file, Log& log);
+    // The fault of the last load, "" when it read.
+    const std::string& fault() const { return fault_; }
     const SceneEntry* byIndex(int index) const;
     const SceneEntry* byName(const std::string& name) const;
     const std::vector<SceneEntry>& entries() const { return entries_; }
@@ -29,6 +32,7 @@ public:
 
 private:
     std::vector<SceneEntry> entries_;
+    std::string fault_;
 };
 
 }  // namespace velmora

@@ -45,7 +45,7 @@ TEST(ScenarioLines, ExpectationsPassOrSayWhatTheyGot) {
         {{"scene 18"}, "tap \"Nothing_here\"", "t:1: scene \"Story popup\": no object \"Nothing_here\""},
         {{}, "expect log \"never logged\"", "t:1: expected a log line with \"never logged\", got none"},
         {{}, "jump \"Next_btn\"", "t:1: cannot read the line: jump \"Next_btn\""},
-        {{}, "wait soon", "t:1: cannot read the line: wait soon"},
+        {{}, "wait soon", "t:1: wait: expected seconds from 0 to 600, got soon"},
     };
     for (const auto& c : cases) {
         Harness h;
@@ -55,6 +55,55 @@ TEST(ScenarioLines, ExpectationsPassOrSayWhatTheyGot) {
         const bool ok = runner.runLine(c.line, "t:1");
         EXPECT_EQ(ok, *c.message == 0) << c.line;
         EXPECT_EQ(out.str(), *c.message ? std::string(c.message) + "\n" : "") << c.line;
+    }
+}
+
+// Numbers a script cannot mean stop it at their line, before anything runs.
+TEST(ScenarioLines, NumbersOutsideWhatAStepCanTakeAreRefused) {
+    const std::string seconds = "expected seconds from 0 to 600, got ";
+    const std::string frames = "frames: expected frames from 0 to 36000, got ";
+    struct Case {
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"wait 1e308", "wait: " + seconds + "1e308"},
+        {"wait inf", "wait: " + seconds + "inf"},
+        {"wait nan", "wait: " + seconds + "nan"},
+        {"wait -5", "wait: " + seconds + "-5"},
+        {"wait 3e7", "wait: " + seconds + "3e7"},
+        {"wait 0x10", "wait: " + seconds + "0x10"},
+        {"frames -1", frames + "-1"},
+        {"frames 2147483647", frames + "2147483647"},
+        {"frames 99999999999", frames + "99999999999"},
+        {"frames 1.5", frames + "1.5"},
+        {"move \"Play_btn\" in -1", "move: " + seconds + "-1"},
+        {"drag \"Play_btn\" to \"Settings_btn\" in inf", "drag: " + seconds + "inf"},
+        {"rub \"Play_btn\" over \"Settings_btn\" for nan", "rub: " + seconds + "nan"},
+        {"ads fill 2", "ads: fill: expected a share from 0 to 1"},
+        {"ads fill 1 delay -1", "ads: delay: " + seconds + "-1"},
+        {"ads length 1e9", "ads: length: " + seconds + "1e9"},
+        {"tap \"Play_btn", "a quote is not closed: tap \"Play_btn"},
+        {"jump " + std::string(10'000'000, 'x'), "cannot read the line: jump " + std::string(173, 'x') + "… (10000027 characters)"},
+    };
+    for (const auto& c : cases) {
+        Harness h;
+        std::ostringstream out;
+        ScenarioRunner runner(h, out);
+        ASSERT_TRUE(runner.runLine("scene 1", "setup")) << out.str();
+        const double before = h.engine().time().now();
+        EXPECT_FALSE(runner.runLine(c.line, "t:1")) << c.line.substr(0, 80);
+        EXPECT_EQ(out.str(), "t:1: " + c.message + "\n") << c.line.substr(0, 80);
+        EXPECT_EQ(h.engine().time().now(), before) << c.line.substr(0, 80);
+    }
+}
+
+TEST(ScenarioFiles, AFolderOrAMissingFileIsNoScenario) {
+    const auto folder = std::filesystem::temp_directory_path();
+    for (const auto& file : {folder, folder / "velmora-no-such-scenario.txt"}) {
+        Harness h;
+        std::ostringstream out;
+        EXPECT_FALSE(ScenarioRunner(h, out).runFile(file)) << file;
+        EXPECT_EQ(out.str(), file.string() + ": not a scenario file\n");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "../platform/scratch_folder.h"
@@ -24,6 +25,58 @@ TEST(SceneCheck, ReportsTextDrawnUnder27ReferencePixels) {
     EXPECT_EQ(out.str(),
               "signs.json: Canvas/Fine_print: text drawn at 20 px, under 27\n"
               "signs.json: Canvas/Shrunk/Label: text drawn at 24 px, under 27\n");
+}
+
+// The checker over a copy of the shipped scenes whose table is `table`: its report.
+std::string checkWithTable(const std::string& table, int& faults) {
+    const ScratchFolder scratch;
+    const auto scenes = scratch.path() / "scenes";
+    std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "scenes", scenes, std::filesystem::copy_options::recursive);
+    std::ofstream(scenes / "scenes.json", std::ios::trunc) << table;
+    EngineOptions o;
+    o.echoLog = false;
+    o.scenesDir = scenes;
+    o.dataDir = scratch.path() / "data";
+    auto engine = makeGameEngine(o);
+    std::ostringstream out;
+    faults = checkScenes(*engine, out);
+    return out.str();
+}
+
+std::string shippedTable() {
+    std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "scenes" / "scenes.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(SceneCheck, ADamagedSceneTableFailsWithItsFault) {
+    const std::string table = shippedTable();
+    struct Case {
+        std::string table;
+        std::string report;
+    } cases[] = {
+        {replaced(table, "{\"index\": 20,", "{\"index\": \"20\","), "scenes.json: scene 21: index: expected an integer"},
+        {replaced(table, "{\"index\": 20,", "{\"index\": 4294967316,"), "scenes.json: scene 21: index: 4294967316 is out of range"},
+        {replaced(table, "{\"index\": 20,", "{\"indx\": 20,"), "scenes.json: scene 21: indx: unknown key"},
+        {table.substr(0, table.size() / 2), "scenes.json: line "},
+        {"{\"scenes\": 3}", "scenes.json: expected {\"scenes\": [...]}"},
+    };
+    for (auto& c : cases) {
+        int faults = 0;
+        const std::string report = checkWithTable(c.table, faults);
+        EXPECT_GE(faults, 1) << c.report;
+        EXPECT_EQ(report.substr(0, c.report.size()), c.report) << report;
+    }
+    int faults = -1;
+    EXPECT_EQ(checkWithTable(table, faults), "");
+    EXPECT_EQ(faults, 0);
 }
 
 }  // namespace
