@@ -8,6 +8,7 @@
 #include "activities/quiz/register_quiz.h"
 #include "ads/register_ads.h"
 #include "harness/data_root.h"
+#include "painting/register_painting.h"
 #include "progress/register_progress.h"
 #include "shell/register_shell.h"
 
@@ -44,6 +45,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerShell(engine->registry());
     registerAds(engine->registry());
     registerProgress(engine->registry());
+    registerPainting(engine->registry());
     registerHealth(engine->registry());
     registerKitchen(engine->registry());
     registerCleaning(engine->registry());

@@ -91,6 +91,7 @@ public:
     Resources& resources();
     Audio& audio();
     Renderer& renderer();
+    bool hasRenderer() const { return renderer_ != nullptr; }  // a picture has been asked for
     AdNetwork& ads();
     Pointer& pointer();
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+namespace velmora {
+
+class Engine;
+class RenderTexturePainter;
+
+// The painters of a running game: once a frame, after every behaviour, tween and routine has
+// painted, each one brings its shown picture up to date and uploads just the changed part.
+class CanvasUploads {
+public:
+    static CanvasUploads& of(Engine& engine);
+    void add(RenderTexturePainter* painter);
+    void remove(RenderTexturePainter* painter);
+    void presentAll();
+
+private:
+    bool hooked_ = false;
+    std::vector<RenderTexturePainter*> painters_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace velmora {
+
+struct Image;
+
+// A rectangle of canvas pixels, x0..x1 and y0..y1 exclusive; empty when x1 <= x0 or y1 <= y0.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    void include(const PixelRect& r);
+    PixelRect clippedTo(int width, int height) const;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// A painter's canvas: premultiplied RGBA bytes, rows top to bottom, with the rectangle that has
+// changed since it was last taken (what the screen's copy needs again).
+class PixelCanvas {
+public:
+    PixelCanvas(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::uint8_t* pixel(int x, int y) { return &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 4]; }
+    const std::uint8_t* pixel(int x, int y) const { return &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 4]; }
+    float alphaAt(int x, int y) const { return pixel(x, y)[3] / 255.f; }
+
+    void clear(Color straight);
+    // The picture scaled to the canvas (nearest pixel), premultiplied.
+    void copyFrom(const Image& picture);
+    void resize(int width, int height);
+
+    void touch(const PixelRect& r) { changed_.include(r.clippedTo(width_, height_)); }
+    PixelRect takeChanged();
+
+private:
+    int width_, height_;
+    std::vector<std::uint8_t> bytes_;
+    PixelRect changed_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/object.h"
+#include "platform/registry.h"
+
+namespace velmora {
+
+class RenderTexturePainter;
+
+// Colours with a texture through two painters: strokes go to a temporary layer, which is merged
+// into the canvas on this object and cleared again every frame of a stroke.
+class ScribbleImageController : public Behaviour {
+public:
+    static void describe(Description<ScribbleImageController>& d);
+
+    ObjectRef tempPainter;  // the object of the stroke layer's painter
+    ObjectRef offsetObj;    // the brush whose position drives the stroke
+    ObjectRef brush;
+    std::string tool;       // the brush's sound
+    int id = 0;
+
+    RenderTexturePainter* canvasPainter() const { return _painterCanvas; }
+
+    void start() override;
+    void update() override;
+
+private:
+    RenderTexturePainter* temp() const;
+
+    RenderTexturePainter* _painterCanvas = nullptr;
+    bool wasDown_ = false;
+};
+
+}  // namespace velmora

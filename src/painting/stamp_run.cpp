@@ -1,0 +1,160 @@
+#include "painting/stamp_run.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::uint32_t kOne = 65535;
+
+
+}  // namespace
+
+void blendStamp(PixelCanvas& canvas, const Stamp& stamp, float cx, float cy, BlendMode mode) {
+    const StampPlace at = StampPlace::of(cx, cy, stamp.width(), stamp.height());
+    const float fx = static_cast<float>(at.qx) / Stamp::kPhases, fy = static_cast<float>(at.qy) / Stamp::kPhases;
+    const float w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    const PixelRect area = PixelRect{at.x, at.y, at.x + stamp.width() + 1, at.y + stamp.height() + 1}.clippedTo(
+        canvas.width(), canvas.height());
+    for (int y = area.y0; y < area.y1; ++y)
+        for (int x = area.x0; x < area.x1; ++x) {
+            const int m = x - at.x, n = y - at.y;
+            const std::array<std::uint8_t, 4> s[4] = {stamp.at(m, n), stamp.at(m - 1, n), stamp.at(m, n - 1),
+                                                      stamp.at(m - 1, n - 1)};
+            std::uint8_t src[4];
+            for (int c = 0; c < 4; ++c)
+                src[c] = static_cast<std::uint8_t>(w[0] * s[0][c] + w[1] * s[1][c] + w[2] * s[2][c] + w[3] * s[3][c] + 0.5f);
+            if (src[3] < stamp.cutoff() * 255) continue;
+            blendPixel(canvas.pixel(x, y), src, mode);
+        }
+    canvas.touch(area);
+}
+
+void StampRun::begin(PixelCanvas& canvas, const Stamp& stamp, BlendMode mode) {
+    canvas_ = &canvas;
+    stamp_ = &stamp;
+    mode_ = mode;
+    stamps_ = 0;
+    gathering_ = stamp.uniform() && (mode.over() || mode.destOut() || mode.add());
+    const std::size_t size = static_cast<std::size_t>(canvas.width()) * canvas.height();
+    if (gathering_ && plane_.size() != size) plane_.assign(size, 0);
+    if (static_cast<int>(spanStart_.size()) != canvas.height()) {
+        spanStart_.assign(canvas.height(), canvas.width());
+        spanEnd_.assign(canvas.height(), 0);
+    }
+    firstRow_ = canvas.height();
+    endRow_ = 0;
+}
+
+void StampRun::add(float cx, float cy) {
+    ++stamps_;
+    if (!gathering_) {
+        blendStamp(*canvas_, *stamp_, cx, cy, mode_);
+        return;
+    }
+    places_.push_back(StampPlace::of(cx, cy, stamp_->width(), stamp_->height()));
+}
+
+namespace {
+
+// One footprint laid on the gathering plane, row by row: plain element-wise 16-bit arithmetic
+// (a high-half multiply, a saturating add) that the compiler turns into vector instructions,
+// built for AVX2 too and picked at run time. Coverage grows by a × (1 − coverage).
+struct Lay {
+    std::uint16_t* plane;
+    int width;
+    const Stamp::Footprint* footprint;
+    int footprintWidth, x, y, n0, n1;
+    int* spanStart;
+    int* spanEnd;
+};
+
+template <bool kAdd>
+__attribute__((target_clones("avx2", "default"))) void layRows(const Lay& l) {
+    const Stamp::Footprint& f = *l.footprint;
+    for (int n = l.n0; n < l.n1; ++n) {
+        const int m0 = std::max(f.begin[n], -l.x), m1 = std::min(f.end[n], l.width - l.x);
+        if (m0 >= m1) continue;
+        const std::uint16_t* __restrict from = f.alpha.data() + static_cast<std::size_t>(n) * l.footprintWidth + m0;
+        const int y = l.y + n;
+        std::uint16_t* __restrict to = l.plane + static_cast<std::size_t>(y) * l.width + l.x + m0;
+        const int count = m1 - m0;
+        if constexpr (kAdd)
+            for (int i = 0; i < count; ++i)
+                to[i] = static_cast<std::uint16_t>(std::min<std::uint32_t>(kOne, std::uint32_t{to[i]} + (from[i] >> 4)));
+        else
+            for (int i = 0; i < count; ++i)
+                to[i] = static_cast<std::uint16_t>(to[i] + ((std::uint32_t{from[i]} * static_cast<std::uint16_t>(kOne - to[i])) >> 16));
+        l.spanStart[y] = std::min(l.spanStart[y], l.x + m0);
+        l.spanEnd[y] = std::max(l.spanEnd[y], l.x + m1);
+    }
+}
+
+// A gathered value as a weight out of 256.
+std::uint32_t weight(std::uint32_t coverage) { return (coverage + 128) >> 8; }
+
+}  // namespace
+
+void StampRun::gather(const StampPlace& at) {
+    const int w = stamp_->width() + 1, h = stamp_->height() + 1;
+    const int width = canvas_->width(), height = canvas_->height();
+    const int n0 = std::max(0, -at.y), n1 = std::min(h, height - at.y);
+    if (n0 >= n1 || at.x >= width || at.x + w <= 0) return;
+    const Lay lay{plane_.data(), width, &stamp_->footprint(at.qx, at.qy), w, at.x, at.y, n0, n1, spanStart_.data(), spanEnd_.data()};
+    if (mode_.add()) layRows<true>(lay);
+    else layRows<false>(lay);
+    firstRow_ = std::min(firstRow_, at.y + n0);
+    endRow_ = std::max(endRow_, at.y + n1);
+}
+
+void StampRun::finish() {
+    if (!gathering_) return;
+    // Neighbouring stamps overlap almost entirely; taken in an order where each one lies well
+    // clear of the last, the processor need not wait for one stamp's stores before the next loads.
+    // Coverage gathers the same in any order.
+    constexpr std::size_t kApart = 64;
+    for (std::size_t first = 0; first < std::min(kApart, places_.size()); ++first)
+        for (std::size_t k = first; k < places_.size(); k += kApart) gather(places_[k]);
+    places_.clear();
+    if (firstRow_ >= endRow_) return;
+    const std::array<std::uint8_t, 3>& c = stamp_->colour();
+    const std::uint32_t colour[4] = {c[0], c[1], c[2], 255};
+    const int width = canvas_->width();
+    const bool add = mode_.add(), out = mode_.destOut();
+    PixelRect touched{width, firstRow_, 0, endRow_};
+    for (int y = firstRow_; y < endRow_; ++y) {
+        const int x0 = spanStart_[y], x1 = spanEnd_[y];
+        if (x0 >= x1) continue;
+        touched.x0 = std::min(touched.x0, x0);
+        touched.x1 = std::max(touched.x1, x1);
+        std::uint16_t* row = plane_.data() + static_cast<std::size_t>(y) * width;
+        std::uint8_t* d = canvas_->pixel(x0, y);
+        if (add) {
+            for (int x = x0; x < x1; ++x, d += 4) {
+                const std::uint32_t v = row[x];
+                row[x] = 0;
+                for (int k = 0; k < 4; ++k) d[k] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, d[k] + ((colour[k] * v + 2048) >> 12)));
+            }
+        } else if (out) {
+            for (int x = x0; x < x1; ++x, d += 4) {
+                const std::uint32_t keep = 256 - weight(row[x]);
+                row[x] = 0;
+                for (int k = 0; k < 4; ++k) d[k] = static_cast<std::uint8_t>((d[k] * keep + 128) >> 8);
+            }
+        } else {
+            for (int x = x0; x < x1; ++x, d += 4) {
+                const std::uint32_t w = weight(row[x]);
+                row[x] = 0;
+                for (int k = 0; k < 4; ++k) d[k] = static_cast<std::uint8_t>((colour[k] * w + d[k] * (256 - w) + 128) >> 8);
+            }
+        }
+        spanStart_[y] = width;
+        spanEnd_[y] = 0;
+    }
+    canvas_->touch(touched);
+    firstRow_ = canvas_->height();
+    endRow_ = 0;
+}
+
+}  // namespace velmora
