@@ -21,14 +21,18 @@ if ((${#missing[@]})); then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The emoji art set lives outside the checkout; without it the game draws placeholders.
+# The emoji art set, in its 256 px and its vector edition, lives outside the checkout (the folders
+# are the ones src/harness/art_sets names); without it the game draws placeholders.
 art="${XDG_DATA_HOME:-$HOME/.local/share}/velmora/npm"
-if [ ! -d "$art/node_modules/@lobehub/fluent-emoji-3d/assets" ]; then
-  echo "setup: installing the emoji art set (npm @lobehub/fluent-emoji-3d) into $art"
+install_art() {  # folder that shows it is there, npm package@version
+  [ -e "$art/node_modules/$1" ] && return
+  echo "setup: installing the emoji art set (npm ${2%@*}) into $art"
   mkdir -p "$art"
-  npm install --silent --no-audit --no-fund --prefix "$art" @lobehub/fluent-emoji-3d@1.1.0 \
-    || echo "setup: the emoji art set could not be installed; the game draws placeholders instead"
-fi
+  npm install --silent --no-audit --no-fund --prefix "$art" "$2" \
+    || echo "setup: ${2%@*} could not be installed; the game draws what it has, placeholders for the rest"
+}
+install_art @lobehub/fluent-emoji-3d/assets @lobehub/fluent-emoji-3d@1.1.0
+install_art @iconify-json/fluent-emoji/icons.json @iconify-json/fluent-emoji@1.2.7  # art_sets::kVectorVersion
 
 cmake --preset default >/dev/null
 cmake --build --preset default

@@ -17,26 +17,35 @@ bool isStem(const std::string& stem) {
            std::all_of(stem.begin(), stem.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == '-'; });
 }
 
+// Vector names are lower-case words joined by '-' ("woman-red-hair-medium").
+bool isVectorName(const std::string& name) {
+    return !name.empty() && name.front() != '-' &&
+           std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '-'; });
+}
+
+// A JSON object from the file; null (and logged) when it is missing or is not one.
+nlohmann::json readObject(const std::filesystem::path& file, const std::string& what, Log& log) {
+    std::ifstream in(file);
+    if (!in) {
+        log.info("no " + what + " at " + file.string() + "; sprites come from files and placeholders");
+        return nullptr;
+    }
+    try {
+        auto entries = nlohmann::json::parse(in);
+        if (entries.is_object()) return entries;
+        log.warn(file.string() + ": expected an object of " + what + " entries");
+    } catch (const nlohmann::json::parse_error& e) {
+        log.warn(file.string() + ": " + e.what());
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 EmojiTable EmojiTable::load(const std::filesystem::path& file, Log& log) {
     EmojiTable table;
-    std::ifstream in(file);
-    if (!in) {
-        log.info("no emoji table at " + file.string() + "; sprites come from files and placeholders");
-        return table;
-    }
-    nlohmann::json entries;
-    try {
-        entries = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        log.warn(file.string() + ": " + e.what());
-        return table;
-    }
-    if (!entries.is_object()) {
-        log.warn(file.string() + ": expected an object of sprite name -> emoji file stem");
-        return table;
-    }
+    const nlohmann::json entries = readObject(file, "emoji table", log);
+    if (entries.is_null()) return table;
     for (const auto& [key, value] : entries.items()) {
         if (value.is_string() && (isStem(value.get<std::string>()) || value.get<std::string>() == EmojiTable::kNoArt))
             table.stems_.emplace(key, value.get<std::string>());
@@ -44,6 +53,22 @@ EmojiTable EmojiTable::load(const std::filesystem::path& file, Log& log) {
             log.warn(file.string() + ": \"" + key + "\" is not mapped to an emoji file stem like \"1f451\" (or \"none\")");
     }
     return table;
+}
+
+void EmojiTable::loadVectorNames(const std::filesystem::path& file, Log& log) {
+    const nlohmann::json entries = readObject(file, "vector emoji names", log);
+    if (entries.is_null()) return;
+    for (const auto& [stem, value] : entries.items()) {
+        if (isStem(stem) && value.is_string() && isVectorName(value.get<std::string>()))
+            vectorNames_.emplace(stem, value.get<std::string>());
+        else
+            log.warn(file.string() + ": \"" + stem + "\" is not an emoji file stem mapped to a vector name like \"crown\"");
+    }
+}
+
+std::optional<std::string> EmojiTable::vectorNameFor(std::string_view stem) const {
+    if (auto it = vectorNames_.find(stem); it != vectorNames_.end()) return it->second;
+    return std::nullopt;
 }
 
 std::optional<std::string> EmojiTable::stemFor(std::string_view resourcePath) const {

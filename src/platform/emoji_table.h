@@ -25,8 +25,14 @@ public:
     // The stem for a path: the whole path first, then its last two segments, then its last one.
     std::optional<std::string> stemFor(std::string_view resourcePath) const;
 
+    // Reads the names the vector edition gives the stems ("1f451" -> "crown"): a JSON object of
+    // stem -> name; a bad entry is logged and left out.
+    void loadVectorNames(const std::filesystem::path& file, Log& log);
+    std::optional<std::string> vectorNameFor(std::string_view stem) const;
+
 private:
     std::map<std::string, std::string, std::less<>> stems_;
+    std::map<std::string, std::string, std::less<>> vectorNames_;
 };
 
 }  // namespace velmora

@@ -82,7 +82,9 @@ Fonts& Engine::fonts() {
     return *fonts_;
 }
 Resources& Engine::resources() {
-    if (!resources_) resources_ = std::make_unique<Resources>(options_.assetsDir, options_.emojiDir, fonts(), log_);
+    if (!resources_)
+        resources_ = std::make_unique<Resources>(
+            ArtFolders{options_.assetsDir, options_.emojiDir, options_.vectorEmojiDir, options_.artCacheDir}, fonts(), log_);
     return *resources_;
 }
 Audio& Engine::audio() {
@@ -158,6 +160,8 @@ void Engine::applySceneChange() {
     if (prefs_) prefs_->checkpoint();
     ensureBoot();
     buildScene(*entry);
+    // After the build, so art both scenes show is kept, not decoded again.
+    resources().sceneChanged();
 }
 
 void Engine::buildScene(const SceneEntry& entry) {

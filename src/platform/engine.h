@@ -37,7 +37,9 @@ struct EngineOptions {
     bool scratchData = false;               // dataDir is thrown away after the run
     std::filesystem::path scenesDir;        // scene files and scenes.json
     std::filesystem::path assetsDir;        // our own art and sounds
-    std::optional<std::filesystem::path> emojiDir;
+    std::optional<std::filesystem::path> emojiDir;        // the 256 px emoji set
+    std::optional<std::filesystem::path> vectorEmojiDir;  // its vector edition, one SVG a picture
+    std::optional<std::filesystem::path> artCacheDir;     // pictures drawn from SVG
     int width = 1920, height = 1080;        // the picture's size
     double stepSeconds = 1.0 / 60.0;        // the fixed step of headless runs
     bool strict = false;                    // lookup misses and faults fail the run

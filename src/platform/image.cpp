@@ -10,7 +10,7 @@ namespace velmora {
 std::shared_ptr<Image> makeImage(int width, int height, std::string name) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
-    return std::make_shared<Image>(Image{std::move(surface), std::move(name)});
+    return std::make_shared<Image>(Image{std::move(surface), std::move(name), {}});
 }
 
 std::shared_ptr<Image> imageFromSurface(SurfacePtr surface, std::string name) {
@@ -19,7 +19,7 @@ std::shared_ptr<Image> imageFromSurface(SurfacePtr surface, std::string name) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (!surface) return nullptr;
     }
-    return std::make_shared<Image>(Image{std::move(surface), std::move(name)});
+    return std::make_shared<Image>(Image{std::move(surface), std::move(name), {}});
 }
 
 std::shared_ptr<Image> grayscaleCopy(const Image& image) {

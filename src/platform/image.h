@@ -22,6 +22,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 struct Image {
     SurfacePtr surface;
     std::string name;
+    std::string resourcePath;  // the sprite path it was made for; empty for pictures made in code
 
     int width() const { return surface->w; }
     int height() const { return surface->h; }

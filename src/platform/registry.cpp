@@ -98,6 +98,17 @@ std::string readValue(const nlohmann::json& v, Sprite& out, LoadContext& ctx) {
     out = ctx.sprite(v.get<std::string>());
     return {};
 }
+std::string readValue(const nlohmann::json& v, SpriteList& out, LoadContext& ctx) {
+    if (!v.is_array()) return "expected a list of sprite paths";
+    std::vector<std::string> paths;
+    for (const auto& entry : v) {
+        if (entry.is_null()) paths.emplace_back();
+        else if (entry.is_string() && !entry.get<std::string>().empty()) paths.push_back(entry.get<std::string>());
+        else return "expected a sprite path in the list";
+    }
+    out = SpriteList(ctx.resources(), std::move(paths));
+    return {};
+}
 
 }  // namespace velmora
 

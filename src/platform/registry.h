@@ -13,8 +13,11 @@
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/sprite.h"
+#include "platform/sprite_list.h"
 
 namespace velmora {
+
+class Resources;
 
 // What a scene file's values are resolved against while it loads.
 class LoadContext {
@@ -23,6 +26,7 @@ public:
     // A path of names from the scene root, or a bare name that is unique in the scene.
     virtual SceneObject* resolve(const std::string& reference, std::string& error) = 0;
     virtual Sprite sprite(const std::string& resourcePath) = 0;
+    virtual Resources& resources() = 0;
     // The behaviour of class `className` that a binding on `near` means: the one on the object
     // named by `targetPath` when given, else on `near` itself, its ancestors, then anywhere.
     virtual Behaviour* findBehaviour(const std::string& className, SceneObject& near, const std::string& targetPath,
@@ -74,6 +78,7 @@ std::string readValue(const nlohmann::json& v, Vec3& out, LoadContext&);
 std::string readValue(const nlohmann::json& v, Color& out, LoadContext&);
 std::string readValue(const nlohmann::json& v, ObjectRef& out, LoadContext&);
 std::string readValue(const nlohmann::json& v, Sprite& out, LoadContext&);
+std::string readValue(const nlohmann::json& v, SpriteList& out, LoadContext&);
 template <class T>
 std::string readValue(const nlohmann::json& v, std::vector<T>& out, LoadContext& ctx);
 

@@ -6,10 +6,12 @@
 #include <span>
 #include <system_error>
 
+#include "platform/art_store.h"
 #include "platform/fonts.h"
 #include "platform/log.h"
 #include "platform/placeholder.h"
 #include "platform/resource_path.h"
+#include "platform/svg_render.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<const char*, 2> kAssetExtensions = {".png", ".webp"};
+constexpr std::array<const char*, 1> kSvgExtensions = {".svg"};
 constexpr std::array<const char*, 2> kEmojiExtensions = {".webp", ".png"};
 
 std::optional<fs::path> firstFile(const fs::path& folder, const std::string& stem, std::span<const char* const> extensions) {
@@ -39,6 +42,12 @@ bool staysInside(std::string_view path) {
     return true;
 }
 
+std::optional<fs::path> existingFolder(std::optional<fs::path> folder) {
+    std::error_code ignored;
+    if (folder && fs::is_directory(*folder, ignored)) return folder;
+    return std::nullopt;
+}
+
 std::shared_ptr<Image> fitCentred(const Image& art, int width, int height, std::string name, Log& log) {
     auto canvas = makeImage(width, height, std::move(name));
     if (!canvas) return nullptr;
@@ -54,18 +63,22 @@ std::shared_ptr<Image> fitCentred(const Image& art, int width, int height, std::
 
 }  // namespace
 
-Resources::Resources(fs::path assetsDir, std::optional<fs::path> emojiDir, Fonts& fonts, Log& log)
-    : assetsDir_(std::move(assetsDir)), emojiDir_(std::move(emojiDir)), fonts_(fonts), log_(log) {
-    std::error_code ignored;
-    if (emojiDir_ && !fs::is_directory(*emojiDir_, ignored)) {
-        log_.info("no emoji art at " + emojiDir_->string() + "; sprites come from assets and placeholders");
-        emojiDir_.reset();
-    } else if (!emojiDir_) {
+Resources::Resources(ArtFolders folders, Fonts& fonts, Log& log)
+    : folders_(std::move(folders)), cache_(folders_.cache, log), fonts_(fonts), log_(log) {
+    if (folders_.emoji && !existingFolder(folders_.emoji)) {
+        log_.info("no emoji art at " + folders_.emoji->string() + "; sprites come from assets and placeholders");
+        folders_.emoji.reset();
+    } else if (!folders_.emoji) {
         log_.info("no emoji art folder given; sprites come from assets and placeholders");
     }
+    folders_.vectorEmoji = existingFolder(folders_.vectorEmoji);
     // Read even without the set: its "none" entries need no art.
-    emoji_ = EmojiTable::load(assetsDir_ / "emoji_map.json", log_);
+    emoji_ = EmojiTable::load(folders_.assets / "emoji_map.json", log_);
+    if (folders_.vectorEmoji) emoji_.loadVectorNames(folders_.assets / "emoji_vector.json", log_);
 }
+
+Resources::Resources(fs::path assetsDir, std::optional<fs::path> emojiDir, Fonts& fonts, Log& log)
+    : Resources(ArtFolders{std::move(assetsDir), std::move(emojiDir), std::nullopt, std::nullopt}, fonts, log) {}
 
 std::shared_ptr<Image> Resources::sprite(const std::string& resourcePath, int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -74,63 +87,130 @@ std::shared_ptr<Image> Resources::sprite(const std::string& resourcePath, int wi
         width = std::max(width, 1);
         height = std::max(height, 1);
     }
-    auto key = std::tuple(resourcePath, width, height);
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-
-    const Art& found = art(resourcePath);
-    std::string name(pathTail(resourcePath, 1));
-    std::shared_ptr<Image> image;
-    switch (found.source) {
-        case Source::Asset: image = found.original; break;
-        case Source::Emoji: image = fitCentred(*found.original, width, height, std::move(name), log_); break;
-        case Source::Blank: image = makeImage(width, height, std::move(name)); break;
-        case Source::Placeholder: image = drawPlaceholder(resourcePath, name, width, height, fonts_); break;
-    }
-    sprites_.emplace(std::move(key), image);
+    auto image = make(art(resourcePath), resourcePath, width, height);
+    if (image && image->resourcePath.empty()) image->resourcePath = resourcePath;
     return image;
+}
+
+void Resources::preload(const std::string& resourcePath, int width, int height) {
+    if (auto image = sprite(resourcePath, width, height)) held_.push_back(std::move(image));
+}
+
+void Resources::sceneChanged() {
+    held_.clear();
+    ArtStore::shared().sweep();
+}
+
+bool Resources::sharpensWhenLarger(const std::string& resourcePath) {
+    const Art& found = art(resourcePath);
+    return found.source == Source::Svg || (found.source == Source::Emoji && found.vector);
 }
 
 bool Resources::hasShippedOrEmoji(const std::string& resourcePath) const {
     if (!staysInside(resourcePath)) return false;
     if (assetFile(resourcePath)) return true;
     const auto stem = emoji_.stemFor(resourcePath);
-    return stem && (*stem == EmojiTable::kNoArt || (emojiDir_ && emojiFile(*stem)));
+    return stem && (*stem == EmojiTable::kNoArt || emojiFile(*stem) || vectorFile(*stem));
 }
 
-Resources::Source Resources::sourceOf(const std::string& resourcePath) { return art(resourcePath).source; }
+Resources::Source Resources::sourceOf(const std::string& resourcePath) {
+    if (!art(resourcePath).checked) sprite(resourcePath);
+    return art(resourcePath).source;
+}
 
-const Resources::Art& Resources::art(const std::string& resourcePath) {
+Resources::Art& Resources::art(const std::string& resourcePath) {
     if (auto it = art_.find(resourcePath); it != art_.end()) return it->second;
-    Art found{Source::Placeholder, nullptr};
+    return art_.emplace(resourcePath, resolve(resourcePath, true)).first->second;
+}
+
+// Finds the files without reading them; reading happens when a sprite is made. `ownFiles` false
+// skips our own files (one that could not be read).
+Resources::Art Resources::resolve(const std::string& resourcePath, bool ownFiles) {
     if (!staysInside(resourcePath)) {
         log_.warn("sprite path \"" + resourcePath + "\" is not a path inside the assets folder; drawing a placeholder");
-    } else {
-        if (auto file = assetFile(resourcePath)) {
-            if (auto image = loadImageFile(*file, log_)) {
-                image->name = pathTail(resourcePath, 1);
-                found = {Source::Asset, std::move(image)};
-            }
-        }
-        const auto stem = !found.original ? emoji_.stemFor(resourcePath) : std::nullopt;
-        if (stem && *stem == EmojiTable::kNoArt) {
-            found = {Source::Blank, nullptr};
-        } else if (stem && emojiDir_) {
-            if (auto file = emojiFile(*stem)) {
-                if (auto image = loadImageFile(*file, log_)) found = {Source::Emoji, std::move(image)};
-            } else {
-                log_.warn("sprite \"" + resourcePath + "\" maps to emoji " + *stem + ", which the emoji set lacks");
-            }
-        }
+        return {};
     }
-    return art_.emplace(resourcePath, std::move(found)).first->second;
+    if (ownFiles) {
+        if (auto file = assetFile(resourcePath)) return {Source::Asset, file, {}};
+        if (auto file = firstFile(folders_.assets, resourcePath, kSvgExtensions)) return {Source::Svg, file, {}};
+    }
+    const auto stem = emoji_.stemFor(resourcePath);
+    if (!stem) return {};
+    if (*stem == EmojiTable::kNoArt) return {Source::Blank, {}, {}};
+    Art found{Source::Emoji, emojiFile(*stem), vectorFile(*stem)};
+    if (found.file || found.vector) return found;
+    if (folders_.emoji) log_.warn("sprite \"" + resourcePath + "\" maps to emoji " + *stem + ", which the emoji set lacks");
+    return {};
+}
+
+std::shared_ptr<Image> Resources::make(Art& found, const std::string& resourcePath, int width, int height) {
+    std::string name(pathTail(resourcePath, 1));
+    ArtStore& store = ArtStore::shared();
+    std::shared_ptr<Image> image;
+    switch (found.source) {
+        case Source::Asset:
+            image = store.get({found.file->string(), name, 0, 0}, [&] {
+                return cache_.get(*found.file, 0, 0, name, [&] {
+                    auto decoded = loadImageFile(*found.file, log_);
+                    if (decoded) decoded->name = name;
+                    return decoded;
+                });
+            });
+            break;
+        case Source::Svg:
+            image = store.get({found.file->string(), name, width, height}, [&] { return drawn(*found.file, name, width, height); });
+            break;
+        case Source::Emoji: image = emoji(found, name, width, height); break;
+        case Source::Blank:
+            return store.get({"blank", name, width, height}, [&] { return makeImage(width, height, name); });
+        case Source::Placeholder:
+            return store.get({"placeholder:" + resourcePath, name, width, height},
+                             [&] { return drawPlaceholder(resourcePath, name, width, height, fonts_); });
+    }
+    found.checked = true;
+    if (image) return image;
+    // A file that cannot be read (warned once as it was read): the next source serves the path from now on.
+    found = found.source == Source::Emoji ? Art{} : resolve(resourcePath, false);
+    found.checked = true;
+    return make(found, resourcePath, width, height);
+}
+
+std::shared_ptr<Image> Resources::emoji(const Art& found, const std::string& name, int width, int height) {
+    ArtStore& store = ArtStore::shared();
+    if (found.vector && (std::max(width, height) > kRasterEmojiSize || !found.file))
+        return store.get({found.vector->string(), name, width, height}, [&] { return drawn(*found.vector, name, width, height); });
+    return store.get({found.file->string(), name, width, height}, [&] {
+        return cache_.get(*found.file, width, height, name, [&]() -> std::shared_ptr<Image> {
+            auto original = loadImageFile(*found.file, log_);
+            if (!original) return nullptr;
+            if (original->width() == width && original->height() == height) {
+                original->name = name;
+                return original;
+            }
+            // The original goes as soon as the fitted copy is made.
+            return fitCentred(*original, width, height, name, log_);
+        });
+    });
+}
+
+std::shared_ptr<Image> Resources::drawn(const fs::path& svg, const std::string& name, int width, int height) {
+    return cache_.get(svg, width, height, name, [&] { return renderSvgFile(svg, width, height, name, log_); });
 }
 
 std::optional<fs::path> Resources::assetFile(const std::string& resourcePath) const {
-    return firstFile(assetsDir_, resourcePath, kAssetExtensions);
+    return firstFile(folders_.assets, resourcePath, kAssetExtensions);
 }
 
 std::optional<fs::path> Resources::emojiFile(const std::string& stem) const {
-    return firstFile(*emojiDir_, stem, kEmojiExtensions);
+    if (!folders_.emoji) return std::nullopt;
+    return firstFile(*folders_.emoji, stem, kEmojiExtensions);
+}
+
+std::optional<fs::path> Resources::vectorFile(const std::string& stem) const {
+    if (!folders_.vectorEmoji) return std::nullopt;
+    const auto name = emoji_.vectorNameFor(stem);
+    if (!name) return std::nullopt;
+    return firstFile(*folders_.vectorEmoji, *name, kSvgExtensions);
 }
 
 }  // namespace velmora

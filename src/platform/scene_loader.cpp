@@ -108,6 +108,7 @@ public:
     }
 
     Sprite sprite(const std::string& path) override { return e_.resources().sprite(path); }
+    Resources& resources() override { return e_.resources(); }
 
     Behaviour* findBehaviour(const std::string& cls, SceneObject& near, const std::string& targetPath,
                              std::string& error) override {

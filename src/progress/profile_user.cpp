@@ -103,15 +103,15 @@ void Profile_user::Arrow() { setActive(scroll, true); }
 
 void Profile_user::Country_selection(SceneObject* flag) {
     const std::string pressed = imageName(flag);
-    auto entry = std::find_if(countries.begin(), countries.end(),
-                              [&](const Sprite& s) { return s && spriteName(s) == pressed; });
-    if (entry == countries.end()) return;
+    std::size_t entry = 0;
+    while (entry < countries.size() && countries.name(entry) != pressed) ++entry;
+    if (entry == countries.size() || !countries[entry]) return;
     if (SceneObject* label = find("Label")) {
-        if (auto* image = label->get<UIImage>()) image->sprite = *entry;
+        if (auto* image = label->get<UIImage>()) image->sprite = countries[entry];
         // The field names the country beside its flag, in place of the prompt.
-        if (SceneObject* field = label->parent()) ops::writeText(field->findPath("Hint"), spriteName(*entry));
+        if (SceneObject* field = label->parent()) ops::writeText(field->findPath("Hint"), countries.name(entry));
     }
-    engine().prefs().setText("country", spriteName(*entry));
+    engine().prefs().setText("country", countries.name(entry));
     engine().prefs().setInt("select_country", 1);
     setActive(scroll, false);
 }

@@ -24,7 +24,7 @@ public:
     ObjectRef title;             // the heading of the choice card
     int count = 0;               // times the form was opened from Next
     ObjectRef scroll;            // the country list
-    std::vector<Sprite> countries;
+    SpriteList countries;
     ObjectRef Panel;
 
     static void describe(Description<Profile_user>& d) {

@@ -13,7 +13,7 @@ namespace velmora {
 class Map_script : public Behaviour {
 public:
     ObjectRef Luckywheel;             // the fortune-wheel panel, hidden until the wheel button
-    std::vector<Sprite> cities_Array; // entry 0: the open look of city 2
+    SpriteList cities_Array; // entry 0: the open look of city 2
 
     static void describe(Description<Map_script>& d) {
         d.field("Luckywheel", &Map_script::Luckywheel)

@@ -13,7 +13,7 @@ namespace velmora {
 // The story popup: shows the story card for the routing name, then opens its activity.
 class popup_script : public Behaviour {
 public:
-    std::vector<Sprite> Text;  // the card sprites
+    SpriteList Text;  // the card sprites: only the one shown is decoded
     ObjectRef popup;           // the card: child 0 shows the sprite; it has its own sound
     // Laid on each card: its story (told of "Velmora" until the player names her), and a picture
     // of its activity. The card's children show the girl (0), that picture (1) and the story (2).

@@ -142,8 +142,9 @@ TEST(Profile, AFlagWithoutACountryEntryChangesNothingAndLeavesTheListOpen) {
     h.setPref("country", "Peru");
     openForm(h);
     auto& list = profile(h).countries;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Sprite& s) { return spriteName(s) == "Japan"; }),
-               list.end());
+    std::vector<std::string> paths = list.paths();
+    std::erase_if(paths, [](const std::string& path) { return path.ends_with("/Japan") || path == "Japan"; });
+    list = SpriteList(h.engine().resources(), paths);
     h.tap("Country_field");
     h.tap("Japan");
     EXPECT_EQ(h.spriteOf(*h.resolve("Label")), "Globe");

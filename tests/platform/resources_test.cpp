@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
+#include "platform/art_store.h"
 #include "platform/fonts.h"
+#include "platform/sprite_list.h"
 #include "scratch_folder.h"
 
 namespace velmora {
@@ -223,6 +226,131 @@ TEST_F(ResourcesTest, TheShippedEmojiTableReadsCleanly) {
     fs::create_directories(emoji());
     Resources resources(fs::path(VELMORA_SOURCE_DIR) / "assets", emoji(), fonts_, log_);
     EXPECT_TRUE(log_.failures().empty());
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Our own SVG art and the vector emoji: drawn at the asked size, kept in the cache folder.
+class VectorArtTest : public ResourcesTest {
+protected:
+    fs::path vector() const { return scratch_.path() / "vector"; }
+    fs::path cache() const { return scratch_.path() / "cache"; }
+    Resources makeWithVector() { return Resources(ArtFolders{assets(), emoji(), vector(), cache()}, fonts_, log_); }
+    static void writeSvg(const fs::path& file, const char* fill) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32"><rect width="32" height="32" fill=")"
+                            << fill << R"("/></svg>)";
+    }
+    void SetUp() override { ArtStore::shared().clear(); }
+};
+
+TEST_F(VectorArtTest, EmojiAbove256PixelsComesFromTheVectorEditionAndUpToItFromThe256PixelSet) {
+    writeTable(R"({"Crown": "1f451"})");
+    std::ofstream(assets() / "emoji_vector.json") << R"({"1f451": "crown"})";
+    writeSolidPng(emoji() / "1f451.png", kGreen, 256, 256);
+    writeSvg(vector() / "crown.svg", "#0000ff");
+    Resources resources = makeWithVector();
+
+    const struct {
+        int size;
+        std::uint32_t colour;
+    } cases[] = {{64, kGreen}, {256, kGreen}, {257, kBlue}, {700, kBlue}};
+    for (const auto& c : cases) {
+        auto crown = resources.sprite("Velmora/Crown", c.size, c.size);
+        ASSERT_EQ(crown->width(), c.size);
+        EXPECT_EQ(pixel(*crown, c.size / 2, c.size / 2), c.colour) << c.size;
+        EXPECT_EQ(crown->name, "Crown");
+    }
+    EXPECT_TRUE(resources.sharpensWhenLarger("Velmora/Crown"));
+    EXPECT_TRUE(log_.failures().empty());
+}
+
+TEST_F(VectorArtTest, OwnSvgArtIsDrawnAtTheAskedSizeFittedCentred) {
+    writeTable("{}");
+    writeSvg(assets() / "Places/Stage.svg", "#ff0000");
+    Resources resources = makeWithVector();
+    auto stage = resources.sprite("Places/Stage", 300, 100);
+    EXPECT_EQ(resources.sourceOf("Places/Stage"), Source::Svg);
+    ASSERT_EQ(stage->width(), 300);
+    EXPECT_EQ(pixel(*stage, 150, 50), kRed);
+    EXPECT_EQ(pixel(*stage, 10, 50) >> 24, 0u);  // the square art leaves bands either side
+}
+
+// Each (picture, size) is drawn once: later reads come from the cache, and a damaged cache file
+// is drawn again and replaced.
+TEST_F(VectorArtTest, TheCacheServesLaterReadsAndRedrawsADamagedFile) {
+    writeTable("{}");
+    writeSvg(assets() / "Star.svg", "#00ff00");
+    {
+        Resources first = makeWithVector();
+        first.sprite("Star", 120, 120);
+    }
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::recursive_directory_iterator(cache()))
+        if (entry.is_regular_file()) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    const auto whole = fs::file_size(kept[0]);
+
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+    } cases[] = {
+        {"intact", [](const fs::path&) {}},
+        {"cut short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+        {"bytes changed", [](const fs::path& f) {
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(-40, std::ios::end);
+             io << "garbage";
+         }},
+        {"not a picture", [](const fs::path& f) { std::ofstream(f) << "nothing"; }},
+    };
+    for (const auto& c : cases) {
+        c.damage(kept[0]);
+        ArtStore::shared().clear();
+        Resources again = makeWithVector();
+        auto star = again.sprite("Star", 120, 120);
+        EXPECT_EQ(pixel(*star, 60, 60), kGreen) << c.what;
+        EXPECT_EQ(fs::file_size(kept[0]), whole) << c.what << ": kept again, whole";
+    }
+    EXPECT_TRUE(log_.failures().empty());
+}
+
+TEST_F(VectorArtTest, ASpriteListDecodesOnlyTheEntriesItIsAskedFor) {
+    writeTable("{}");
+    for (const char* card : {"card_0", "card_1", "card_2"}) writeSolidPng(assets() / "Story" / (std::string(card) + ".png"), kRed, 8, 8);
+    Resources resources = makeWithVector();
+    SpriteList cards(resources, {"Story/card_0", "Story/card_1", "Story/card_2"});
+    EXPECT_EQ(ArtStore::shared().size(), 0u);
+    EXPECT_EQ(cards.name(2), "card_2");
+    EXPECT_EQ(ArtStore::shared().size(), 0u);
+    EXPECT_EQ(spriteName(cards[1]), "card_1");
+    EXPECT_EQ(ArtStore::shared().size(), 1u);
+    cards.loadAll();
+    EXPECT_EQ(ArtStore::shared().size(), 3u);
+}
+
+// Art is shared by every engine's resources, and goes at a scene change once nothing holds it.
+TEST_F(VectorArtTest, ArtIsSharedAcrossResourcesAndFreedWhenNoSceneHoldsIt) {
+    writeTable("{}");
+    writeSolidPng(assets() / "Places/Hall.png", kRed, 8, 8);
+    writeSolidPng(assets() / "Places/Kitchen.png", kBlue, 8, 8);
+    Resources one = makeWithVector(), two = makeWithVector();
+    auto hall = one.sprite("Places/Hall");
+    EXPECT_EQ(two.sprite("Places/Hall"), hall);
+    one.preload("Places/Kitchen");
+    std::weak_ptr<Image> kitchen = two.sprite("Places/Kitchen");
+
+    EXPECT_FALSE(kitchen.expired()) << "preloaded art stays while its scene runs";
+    one.sceneChanged();
+    EXPECT_TRUE(kitchen.expired());
+    EXPECT_EQ(ArtStore::shared().size(), 1u) << "art a scene still holds stays";
+    hall.reset();
+    two.sceneChanged();
+    EXPECT_EQ(ArtStore::shared().size(), 0u);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
     auto* image = pressed ? pressed->get<UIImage>() : nullptr;
     if (!image || cutting.size() != 2) return;
     const std::string& picture = spriteName(image->sprite);
-    if (picture == spriteName(cutting[0])) {
+    if (picture == cutting.name(0)) {
         engine().tweens().pause("B_ind");
         stopParticle(find("Blinker"));
         show(find("Banana"));
@@ -165,7 +165,7 @@ void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
         show(find("Hand1"));
         show(find("Image1"), false);
     }
-    if (picture == spriteName(cutting[1])) {
+    if (picture == cutting.name(1)) {
         engine().tweens().pause("S_ind");
         show(find("stawberry"));
         if (SceneObject* knife = find("cutting-hand (1)")) {

@@ -18,7 +18,7 @@ class KitchenScene_script : public Behaviour {
 public:
     ObjectRef step1, step2, step3, step4;  // the banana after each of the four cuts
     ObjectRef Stawbery;                    // the cut strawberry
-    std::vector<Sprite> cutting;           // the fruit buttons' pictures: banana, strawberry
+    SpriteList cutting;            // the fruit buttons' pictures: banana, strawberry
     bool scene_finish = false;             // the smoothie is in the glass
     bool Main_helper = false;              // the finish has started (once)
     bool helper = false;                   // the board's next button has come in (once)

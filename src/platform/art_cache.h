@@ -1,0 +1,38 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/image.h"
+
+namespace velmora {
+
+class Log;
+
+// Decoded and drawn pictures kept on disk as plain pixels, so a scene reads its art instead of
+// decoding it: a WebP emoji takes half a millisecond to decode and an SVG up to half a second to
+// draw, a kept picture well under a tenth of that to read. One file per (source file, size); its
+// name carries the source's folder (for the vector emoji set, its name and version), stem and a
+// fingerprint of its path, length and time, so a changed file or a new set never reads an old
+// picture. Files are written whole or not at all (written aside, then renamed); one that is
+// damaged (bad header, wrong size or checksum) is made again and replaced.
+class ArtCache {
+public:
+    // Without a folder every picture is made afresh.
+    ArtCache(std::optional<std::filesystem::path> folder, Log& log);
+
+    // The picture of `source` at `width`×`height` (0×0: the file's own size), read from the cache,
+    // else made by `make` and kept. Null when `make` gives null.
+    std::shared_ptr<Image> get(const std::filesystem::path& source, int width, int height, const std::string& name,
+                               const std::function<std::shared_ptr<Image>()>& make);
+    // The file that keeps it; empty without a folder or when the source is not there.
+    std::filesystem::path fileFor(const std::filesystem::path& source, int width, int height) const;
+
+private:
+    std::optional<std::filesystem::path> folder_;
+    Log& log_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <tuple>
+
+#include "platform/image.h"
+
+namespace velmora {
+
+// Decoded art shared by every engine in the process, keyed by where it came from (a file, or a
+// source and a resource path) and the size it was made at. Autoplay builds a fresh game for each
+// story step; they all draw the same pictures, so each is decoded once. An entry that nothing but
+// the store holds any more goes at the next sweep (the engines sweep at every scene change).
+class ArtStore {
+public:
+    struct Key {
+        std::string source;
+        std::string name;  // the sprite name the image carries
+        int width = 0, height = 0;  // 0: the file's own size
+        auto operator<=>(const Key&) const = default;
+    };
+
+    static ArtStore& shared();
+
+    // The stored image, or the one `make` makes (stored unless null).
+    std::shared_ptr<Image> get(const Key& key, const std::function<std::shared_ptr<Image>()>& make);
+    void sweep();
+    // Drops everything (benchmarks that measure decoding from nothing).
+    void clear();
+    std::size_t size() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::map<Key, std::shared_ptr<Image>> images_;
+};
+
+}  // namespace velmora

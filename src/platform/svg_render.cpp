@@ -1,0 +1,97 @@
+#include "platform/svg_render.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/log.h"
+
+namespace velmora {
+namespace {
+
+struct Unref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+struct SurfaceDestroy {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextDestroy {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+
+std::string takeMessage(GError* error, const char* otherwise) {
+    std::string message = error ? error->message : otherwise;
+    if (error) g_error_free(error);
+    return message;
+}
+
+// Cairo keeps colour premultiplied by alpha; our images and textures keep it straight.
+void copyStraight(cairo_surface_t* from, Image& to) {
+    const auto* base = cairo_image_surface_get_data(from);
+    const int stride = cairo_image_surface_get_stride(from);
+    for (int y = 0; y < to.height(); ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(base + y * stride);
+        std::uint32_t* out = to.row(y);
+        for (int x = 0; x < to.width(); ++x) {
+            const std::uint32_t p = in[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 0 || a == 255) {
+                out[x] = a == 0 ? 0 : p;
+                continue;
+            }
+            auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+            out[x] = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Image> renderSvg(std::string_view svg, int width, int height, std::string name, std::string& error) {
+    GError* gerror = nullptr;
+    std::unique_ptr<RsvgHandle, Unref> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &gerror));
+    if (!handle) {
+        error = takeMessage(gerror, "not an SVG document");
+        return nullptr;
+    }
+    std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        error = "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " canvas";
+        return nullptr;
+    }
+    {
+        std::unique_ptr<cairo_t, ContextDestroy> cr(cairo_create(surface.get()));
+        // The document's viewBox is fitted into the viewport, centred with its aspect kept.
+        const RsvgRectangle viewport{0, 0, double(width), double(height)};
+        if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &gerror)) {
+            error = takeMessage(gerror, "librsvg cannot draw it");
+            return nullptr;
+        }
+    }
+    cairo_surface_flush(surface.get());
+    auto image = makeImage(width, height, std::move(name));
+    if (!image) {
+        error = "out of memory";
+        return nullptr;
+    }
+    copyStraight(surface.get(), *image);
+    return image;
+}
+
+std::shared_ptr<Image> renderSvgFile(const std::filesystem::path& file, int width, int height, std::string name, Log& log) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!(in && text << in.rdbuf())) {
+        log.warn("cannot read the picture " + file.string());
+        return nullptr;
+    }
+    std::string error;
+    auto image = renderSvg(text.str(), width, height, std::move(name), error);
+    if (!image) log.warn("cannot draw the picture " + file.string() + ": " + error);
+    return image;
+}
+
+}  // namespace velmora
