@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/log.h"
@@ -24,6 +25,10 @@ const char* const kUsage =
     "  --script FILE      run a scenario script headless and strict; exit 0 when every line holds\n"
     "  --autoplay         play the story by itself, headless\n"
     "  --shots DIR        write a PNG of each scene entered into DIR\n"
+    "  --monkey SECONDS   random taps, drags, rubs and raw presses for SECONDS of game time in\n"
+    "                     each built scene in turn (or in --scene), headless; prints what it did\n"
+    "  --record FILE      in the window, write what the player does as a scenario script\n"
+    "                     (replay it with --script FILE)\n"
     "  --check-scenes     load every scene file and report each fault; exit 1 on any\n"
     "  --layout           with --check-scenes: also report scene files not in the scene layout\n"
     "  --format-scenes    rewrite every scene file in the scene layout\n"
@@ -98,6 +103,16 @@ CommandLine readCommandLine(int argc, char** argv) {
         } else if (a == "--script") {
             if ((v = value(i)) && !*v) c.error = "--script needs a file";
             else if (v) c.script = v;
+        } else if (a == "--monkey") {
+            if ((v = value(i))) {
+                char* end = nullptr;
+                const double seconds = std::strtod(v, &end);
+                if (end == v || *end || !(seconds > 0 && seconds <= 86400))
+                    c.error = "--monkey needs a number of seconds from 0 to 86400";
+                else c.monkey = seconds;
+            }
+        } else if (a == "--record") {
+            if ((v = value(i))) c.record = v;
         } else if (a == "--shots") {
             if ((v = value(i)) && !*v) c.error = "--shots needs a folder";
             else if (v) c.shots = v;

@@ -16,6 +16,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;
     bool autoplay = false;
     std::optional<std::filesystem::path> shots;
+    std::optional<double> monkey;      // seconds of random input in each scene
+    std::optional<std::filesystem::path> record;  // the window writes the player's input here
     bool checkScenes = false;
     bool layout = false;        // with checkScenes: also report files not in the scene layout
     bool formatScenes = false;

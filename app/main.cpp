@@ -8,6 +8,7 @@
 #include "harness/data_root.h"
 #include "harness/game.h"
 #include "harness/harness.h"
+#include "harness/monkey.h"
 #include "harness/scenario.h"
 #include "harness/scene_check.h"
 #include "harness/scene_format.h"
@@ -89,6 +90,19 @@ int runHeadless(const CommandLine& c, const std::filesystem::path& dataRoot, std
     return 0;
 }
 
+int runMonkeyFor(const CommandLine& c, const std::filesystem::path& dataRoot) {
+    HarnessOptions h = harnessOptions(c, dataRoot, false);
+    h.echoLog = false;  // a careless player's misses say nothing new
+    Harness harness(h);
+    const auto tallies = runMonkey(harness, {*c.monkey, c.seed, c.scene});
+    if (tallies.empty()) {
+        std::cerr << "velmora: no scene " << c.scene.value_or("") << "\n";
+        return 2;
+    }
+    printTallies(std::cout, tallies);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +132,7 @@ int main(int argc, char** argv) {
     if (c.listScenes) return listScenes(root);
     if (c.checkScenes) return checkAllScenes(root, c.layout);
     if (c.formatScenes) return formatAllScenes(root);
+    if (c.monkey) return runMonkeyFor(c, root);
     if (c.script) return runScript(c, root);
     if (c.autoplay || c.headless) return runHeadless(c, root, c.shots);
     if (hasDisplay()) {

@@ -190,9 +190,14 @@ bool Harness::rub(const std::string& tool, const std::string& target, double sec
     SceneObject* t = resolve(tool);
     SceneObject* g = resolve(target);
     if (!t || !g || !pressable(*t)) return false;
+    rubOver(engine_->pointer().screenPositionOf(*t), *g, seconds);
+    return true;
+}
+
+void Harness::rubOver(Vec2 press, SceneObject& target, double seconds) {
     // The path is measured before the press: the press may change the scene and free the target.
-    const auto corners = rubPath(*g);
-    pressAt(engine_->pointer().screenPositionOf(*t));
+    const auto corners = rubPath(target);
+    pressAt(press);
     // One pointer move a frame along the zig-zag; it is walked once over the whole time.
     std::vector<float> lengths{0};
     for (std::size_t i = 1; i < corners.size(); ++i) lengths.push_back(lengths.back() + std::hypot(corners[i].x - corners[i - 1].x, corners[i].y - corners[i - 1].y));
@@ -207,7 +212,6 @@ bool Harness::rub(const std::string& tool, const std::string& target, double sec
         engine_->runFrames(1);
     }
     release();
-    return true;
 }
 
 bool Harness::type(const std::string& field, const std::string& text) {

@@ -63,6 +63,8 @@ public:
     void tapAt(Vec2 screen);
     void pressAt(Vec2 screen);
     void moveTo(Vec2 to, double seconds);  // from where the pointer is, one move a frame
+    // Presses at `press` and zig-zags over the target's drawn bounds for `seconds`, then releases.
+    void rubOver(Vec2 press, SceneObject& target, double seconds);
 
     // Reading back.
     bool visible(SceneObject& o) const;  // active, x and y scale not 0, drawn (switched on, alpha above 0)
