@@ -14,6 +14,7 @@ namespace velmora {
 namespace {
 
 constexpr float kScreenWidth = 1920, kScreenHeight = 1080;
+constexpr double kAwaySeconds = 4;  // how long the monkey plays on in a scene a press led to
 
 // What a player could press now: controls, colliders, and UI objects with pointer handlers.
 std::vector<SceneObject*> pressables(Engine& engine) {
@@ -39,10 +40,23 @@ class Monkey {
 public:
     Monkey(Harness& harness, std::uint32_t seed) : h_(harness), random_(seed) {}
 
-    void playFor(double seconds) {
+    // Plays in `home` for a while: a press that leads elsewhere plays on there for a few seconds,
+    // then the monkey comes back, so that each scene gets its share.
+    void playFor(int home, double seconds) {
         Engine& e = h_.engine();
-        const auto end = e.frameCount() + static_cast<std::uint64_t>(seconds * 1e6 / e.stepUs());
+        const auto framesFor = [&](double s) { return static_cast<std::uint64_t>(s * 1e6 / e.stepUs()); };
+        const auto end = e.frameCount() + framesFor(seconds);
+        std::uint64_t leftAt = 0;
         while (e.frameCount() < end) {
+            if (e.sceneIndex() == home) {
+                leftAt = 0;
+            } else if (!leftAt) {
+                leftAt = e.frameCount();
+            } else if (e.frameCount() - leftAt > framesFor(kAwaySeconds)) {
+                h_.openScene(home);
+                h_.clearFailures();
+                leftAt = 0;
+            }
             MonkeyTally& tally = tallyFor(e.sceneName());
             const int before = e.sceneIndex();
             const std::uint64_t entered = entries_;
@@ -120,7 +134,7 @@ std::vector<MonkeyTally> runMonkey(Harness& harness, const MonkeyOptions& option
     for (const SceneEntry* e : scenes) {
         harness.openScene(e->index);
         harness.clearFailures();
-        monkey.playFor(options.seconds);
+        monkey.playFor(e->index, options.seconds);
     }
     engine.onSceneEntered = nullptr;
     return monkey.tallies();

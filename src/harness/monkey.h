@@ -10,7 +10,7 @@
 namespace velmora {
 
 struct MonkeyOptions {
-    double seconds = 30;               // game time in each scene entered in turn
+    double seconds = 30;               // game time in each scene entered in turn (it comes back when led away)
     std::uint32_t seed = 1;            // what the monkey presses; the game keeps its own seed
     std::optional<std::string> scene;  // a build index or name; every built scene when empty
 };
