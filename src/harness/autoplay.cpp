@@ -49,23 +49,28 @@ void pictureEachScene(Engine& engine, const std::filesystem::path& folder, std::
     });
 }
 
-int autoplay(const HarnessOptions& options, const std::optional<std::filesystem::path>& shots, std::ostream& out) {
+std::vector<std::filesystem::path> storySteps(const HarnessOptions& options, std::ostream& out) {
     const auto dir = (options.dataRoot.empty() ? defaultDataRoot() : options.dataRoot) / "scenarios";
     std::ifstream list(dir / "autoplay.list");
-    if (!list) {
-        out << (dir / "autoplay.list").string() << ": cannot read the list of story scenarios\n";
-        return 1;
-    }
+    if (!list) out << (dir / "autoplay.list").string() << ": cannot read the list of story scenarios\n";
+    std::vector<std::filesystem::path> steps;
+    std::string name;
+    while (std::getline(list, name))
+        if (!name.empty() && name[0] != '#') steps.push_back(dir / name);
+    return steps;
+}
+
+int autoplay(const HarnessOptions& options, const std::optional<std::filesystem::path>& shots, std::ostream& out) {
+    const auto steps = storySteps(options, out);
+    if (steps.empty()) return 1;
     auto pictures = std::make_shared<int>(0);
     const auto start = std::chrono::steady_clock::now();
     std::int64_t gameUs = 0;
-    std::string name;
-    while (std::getline(list, name)) {
-        if (name.empty() || name[0] == '#') continue;
-        out << "autoplay: " << name << "\n";
+    for (const auto& step : steps) {
+        out << "autoplay: " << step.filename().string() << "\n";
         Harness harness(options);
         if (shots) pictureEachScene(harness.engine(), *shots, pictures);
-        if (!ScenarioRunner(harness, out).runFile(dir / name)) return 1;
+        if (!ScenarioRunner(harness, out).runFile(step)) return 1;
         gameUs += harness.engine().time().nowUs();
     }
     // Measured after the last game is gone, so its pictures are on disk.

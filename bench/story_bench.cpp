@@ -1,0 +1,102 @@
+// What a player meets: the first open of each built scene in a fresh game, and every frame of the
+// story's scenarios.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <vector>
+
+#include "harness/autoplay.h"
+#include "harness/harness.h"
+#include "harness/scenario.h"
+
+namespace velmora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+HarnessOptions quiet() {
+    HarnessOptions o;
+    o.strict = false;
+    return o;
+}
+
+void builtScenes(benchmark::internal::Benchmark* b) {
+    Harness h(quiet());
+    for (const auto& entry : h.engine().sceneTable().entries())
+        if (!entry.placeholder) b->Arg(entry.index);
+}
+
+// Each open is in a game of its own, so nothing the scene needs is there before it: what a scene
+// costs when the story enters it.
+void BM_FirstOpen(benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
+    std::string name;
+    for (auto _ : state) {
+        Harness h(quiet());
+        const auto start = Clock::now();
+        h.openScene(index);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        name = h.engine().sceneTable().entries().at(static_cast<std::size_t>(index)).title;
+    }
+    state.SetLabel(std::to_string(index) + " " + name);
+}
+BENCHMARK(BM_FirstOpen)->Apply(builtScenes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Frame times of a whole story, scene changes aside: a frame is timed from one frame hook to the
+// next, which takes in whatever the scenario did between them.
+struct StoryFrames {
+    std::vector<double> micros;
+    double worst = 0;
+    std::string worstWhere;
+    int loads = 0;
+};
+
+StoryFrames playStoryTimed() {
+    StoryFrames result;
+    std::ostringstream out;
+    for (const auto& step : storySteps(quiet(), out)) {
+        Harness h(quiet());
+        Engine& e = h.engine();
+        auto last = std::make_shared<Clock::time_point>();
+        auto entered = std::make_shared<bool>(true);
+        e.onSceneEntered = [entered](int, const std::string&) { *entered = true; };
+        e.addFrameHook([&result, &e, last, entered, step] {
+            const auto now = Clock::now();
+            // A frame that applied a scene change or started its behaviours is the scene's load.
+            if (*entered) {
+                *entered = false;
+                ++result.loads;
+            } else {
+                const double us = std::chrono::duration<double, std::micro>(now - *last).count();
+                result.micros.push_back(us);
+                if (us > result.worst) {
+                    result.worst = us;
+                    result.worstWhere = step.filename().string() + " frame " + std::to_string(e.time().frame());
+                }
+            }
+            *last = Clock::now();
+        });
+        ScenarioRunner(h, out).runFile(step);
+    }
+    return result;
+}
+
+void BM_StoryFrames(benchmark::State& state) {
+    StoryFrames frames;
+    for (auto _ : state) frames = playStoryTimed();
+    auto& us = frames.micros;
+    std::sort(us.begin(), us.end());
+    const auto at = [&](double share) { return us.empty() ? 0 : us[static_cast<std::size_t>(share * (us.size() - 1))]; };
+    state.counters["frames"] = static_cast<double>(us.size());
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["p99.9_us"] = at(0.999);
+    state.counters["worst_us"] = frames.worst;
+    state.SetLabel("worst in " + frames.worstWhere);
+}
+BENCHMARK(BM_StoryFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
