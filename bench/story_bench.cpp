@@ -1,5 +1,4 @@
-// What a player meets: the first open of each built scene in a fresh game, and every frame of the
-// story's scenarios.
+// What a player meets in the story: every frame of its scenarios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,28 +20,6 @@ HarnessOptions quiet() {
     o.strict = false;
     return o;
 }
-
-void builtScenes(benchmark::internal::Benchmark* b) {
-    Harness h(quiet());
-    for (const auto& entry : h.engine().sceneTable().entries())
-        if (!entry.placeholder) b->Arg(entry.index);
-}
-
-// Each open is in a game of its own, so nothing the scene needs is there before it: what a scene
-// costs when the story enters it.
-void BM_FirstOpen(benchmark::State& state) {
-    const int index = static_cast<int>(state.range(0));
-    std::string name;
-    for (auto _ : state) {
-        Harness h(quiet());
-        const auto start = Clock::now();
-        h.openScene(index);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        name = h.engine().sceneTable().entries().at(static_cast<std::size_t>(index)).title;
-    }
-    state.SetLabel(std::to_string(index) + " " + name);
-}
-BENCHMARK(BM_FirstOpen)->Apply(builtScenes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Frame times of a whole story, scene changes aside: a frame is timed from one frame hook to the
 // next, which takes in whatever the scenario did between them.
