@@ -33,6 +33,8 @@ const char* const kUsage =
     "  --layout           with --check-scenes: also report scene files not in the scene layout\n"
     "  --format-scenes    rewrite every scene file in the scene layout\n"
     "  --list-scenes      list the scenes of the build\n"
+    "  --prepare-art      take the vector emoji the game uses out of the installed set and draw\n"
+    "                     every scene once at 1920x1080 and 1280x720, filling the art cache\n"
     "  --version          the version, and the build's git commit\n"
     "  --help             this text\n"
     "A usage error (an unknown option, a bad value, options that do not go together) exits 2.\n";
@@ -85,6 +87,7 @@ CommandLine readCommandLine(int argc, char** argv) {
         else if (a == "--layout") c.layout = true;
         else if (a == "--format-scenes") c.formatScenes = true;
         else if (a == "--list-scenes") c.listScenes = true;
+        else if (a == "--prepare-art") c.prepareArt = true;
         else if (a == "--help" || a == "-h") c.help = true;
         else if (a == "--version") c.version = true;
         else if (a == "--seed") {

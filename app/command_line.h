@@ -22,6 +22,7 @@ struct CommandLine {
     bool layout = false;        // with checkScenes: also report files not in the scene layout
     bool formatScenes = false;
     bool listScenes = false;
+    bool prepareArt = false;
     bool help = false;
     bool version = false;
     std::string error;  // a usage error: the arguments cannot be read or do not go together (exit 2)

@@ -9,6 +9,7 @@
 #include "harness/game.h"
 #include "harness/harness.h"
 #include "harness/monkey.h"
+#include "harness/prepare_art.h"
 #include "harness/scenario.h"
 #include "harness/scene_check.h"
 #include "harness/scene_format.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (c.listScenes) return listScenes(root);
+    if (c.prepareArt) return prepareArt(harnessOptions(c, root, false), std::cout) ? 0 : 1;
     if (c.checkScenes) return checkAllScenes(root, c.layout);
     if (c.formatScenes) return formatAllScenes(root);
     if (c.monkey) return runMonkeyFor(c, root);

@@ -36,6 +36,8 @@ install_art @iconify-json/fluent-emoji/icons.json @iconify-json/fluent-emoji@1.2
 
 cmake --preset default >/dev/null
 cmake --build --preset default
+# The vector pictures the game uses, taken out of the set, and drawn once at the scenes' sizes.
+build/default/velmora --prepare-art >/dev/null || echo "setup: no vector art prepared; large art is drawn from the 256 px set"
 if [ "${1:-}" = "--sanitize" ]; then
   cmake --preset sanitize >/dev/null
   cmake --build --preset sanitize

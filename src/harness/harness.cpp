@@ -39,6 +39,7 @@ Harness::Harness(HarnessOptions options) {
     e.dataDir = options.dataDir.empty() ? tempDir_ : options.dataDir;
     e.scratchData = options.dataDir.empty();
     if (!options.dataRoot.empty()) useDataRoot(e, options.dataRoot);
+    if (options.artCacheDir) e.artCacheDir = options.artCacheDir;
     engine_ = makeGameEngine(std::move(e));
 }
 

@@ -18,6 +18,7 @@ struct HarnessOptions {
     std::filesystem::path dataRoot;  // scenes, assets, scenarios; empty: the default data root
     int width = 1920, height = 1080;
     bool headless = true;
+    std::optional<std::filesystem::path> artCacheDir;  // pictures drawn from SVG; unset: the per-user cache
 };
 
 // Drives the game as a player would: opens scenes, sets the run record and prefs, advances

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/cpu_gl.h"
+#include "platform/sprite_fitting.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -125,6 +126,7 @@ void Renderer::present() {
 
 void Renderer::drawWith(const ScreenMap& map) {
     ops_->setMap(map);
+    fitSpritesToScreen(engine_, map.scale);
     const Camera& camera = engine_.camera();
     painter_->paint(camera.backgroundTop, camera.backgroundBottom);
     textures_->dropExpired();

@@ -1,0 +1,60 @@
+#include "platform/sprite_fitting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/resources.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kSmallest = 64, kStep = 1.25f, kLargest = 4096;
+
+// `sprite` shown at `drawn` picture pixels: asked again at that size when that makes it sharper.
+void fit(Sprite& sprite, Vec2 drawn, Resources& resources) {
+    if (!sprite || sprite->resourcePath.empty()) return;
+    const float longest = std::max(drawn.x, drawn.y);
+    if (longest <= float(std::max(sprite->width(), sprite->height())) + 0.5f) return;
+    if (!resources.sharpensWhenLarger(sprite->resourcePath)) return;
+    const float factor = float(fittedSize(longest)) / longest;
+    const int width = std::max(1, int(std::lround(drawn.x * factor)));
+    const int height = std::max(1, int(std::lround(drawn.y * factor)));
+    if (auto sharper = resources.sprite(sprite->resourcePath, width, height)) sprite = std::move(sharper);
+}
+
+Vec2 absolute(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
+
+}  // namespace
+
+int fittedSize(float pixels) {
+    float step = kSmallest;
+    while (step < pixels && step < kLargest) step *= kStep;
+    return int(std::lround(step));
+}
+
+void fitSpritesToScreen(Engine& engine, float outputScale) {
+    Resources& resources = engine.resources();
+    const float worldPixels = engine.camera().pixelsPerUnit() * outputScale;
+    engine.forEachObject([&](SceneObject& object) {
+        if (!object.activeInHierarchy()) return;
+        const Vec3 scale = object.lossyScale();
+        const Vec2 scaled = absolute({scale.x, scale.y});
+        for (auto& component : object.components()) {
+            if (!component->enabled) continue;
+            if (auto* image = dynamic_cast<UIImage*>(component.get())) {
+                fit(image->sprite, {object.size.x * scaled.x * outputScale, object.size.y * scaled.y * outputScale},
+                    resources);
+            } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
+                // Only a sprite with a size of its own: without one its pixels set the size it is drawn at.
+                if (sprite->size.x > 0 && sprite->size.y > 0)
+                    fit(sprite->sprite, {sprite->size.x * scaled.x * worldPixels, sprite->size.y * scaled.y * worldPixels},
+                        resources);
+            }
+        }
+    });
+}
+
+}  // namespace velmora
