@@ -16,14 +16,16 @@ namespace {
 constexpr float kScreenWidth = 1920, kScreenHeight = 1080;
 constexpr double kAwaySeconds = 4;  // how long the monkey plays on in a scene a press led to
 
-// What a player could press now: controls, colliders, and UI objects with pointer handlers.
+// What a player could press now: controls, colliders, UI objects with pointer handlers, and any
+// UI picture that takes the press (a strip of a bar counts as much as a button).
 std::vector<SceneObject*> pressables(Engine& engine) {
     std::vector<SceneObject*> out;
     engine.forEachObject([&](SceneObject& o) {
         if (o.destroyed() || !o.activeInHierarchy()) return;
         const auto* box = o.get<BoxCollider>();
+        const auto* image = o.get<UIImage>();
         if (o.get<Button>() || o.get<Toggle>() || o.get<InputField>() || (box && box->enabled) ||
-            (o.ui && o.get<Behaviour>()))
+            (o.ui && o.get<Behaviour>()) || (image && image->enabled && image->raycastTarget))
             out.push_back(&o);
     });
     return out;
