@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake pkg-config ninja-build libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
           fonts-quicksand fonts-lobster fonts-dejavu-core libtweeny-dev nlohmann-json3-dev libsqlite3-dev libpng-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev dpkg-dev file librsvg2-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev dpkg-dev file librsvg2-dev clang libfuzzer-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -49,6 +49,21 @@ void pictureEachScene(Engine& engine, const std::filesystem::path& folder, std::
     });
 }
 
+namespace {
+// Each step starts from the store its scenario sets up, so under a given data folder each has a
+// folder of its own ("03_kitchen"), begun afresh; without one each gets a temporary folder.
+HarnessOptions stepOptions(HarnessOptions options, int step, const std::string& scenario) {
+    if (options.dataDir.empty()) return options;
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d_", step);
+    options.dataDir /= number + std::filesystem::path(scenario).stem().string();
+    std::error_code ec;
+    std::filesystem::remove_all(options.dataDir, ec);
+    std::filesystem::create_directories(options.dataDir, ec);
+    return options;
+}
+}  // namespace
+
 std::vector<std::filesystem::path> storySteps(const HarnessOptions& options, std::ostream& out) {
     const auto dir = (options.dataRoot.empty() ? defaultDataRoot() : options.dataRoot) / "scenarios";
     std::ifstream list(dir / "autoplay.list");
@@ -66,9 +81,10 @@ int autoplay(const HarnessOptions& options, const std::optional<std::filesystem:
     auto pictures = std::make_shared<int>(0);
     const auto start = std::chrono::steady_clock::now();
     std::int64_t gameUs = 0;
+    int number = 0;
     for (const auto& step : steps) {
         out << "autoplay: " << step.filename().string() << "\n";
-        Harness harness(options);
+        Harness harness(stepOptions(options, ++number, step.filename().string()));
         if (shots) pictureEachScene(harness.engine(), *shots, pictures);
         if (!ScenarioRunner(harness, out).runFile(step)) return 1;
         gameUs += harness.engine().time().nowUs();

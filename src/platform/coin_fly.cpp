@@ -160,7 +160,9 @@ constexpr int kMaxPool = 1000;
 // "kinds": {"Coin": {"sprite": path, "pool": 10, "target": "Canvas/MainCoinBar"}, ...}
 std::string readKinds(CoinFly& fx, const json& kinds, LoadContext& ctx) {
     if (!kinds.is_object() || kinds.empty()) return "expected an object of named kinds";
-    for (auto& [name, k] : kinds.items()) {
+    for (auto& kind : kinds.items()) {
+        const std::string name = kind.key();
+        const json& k = kind.value();
         Sprite sprite;
         int pool = 0;
         std::string target;

@@ -54,6 +54,9 @@ private:
     struct Connection;  // the open file and its prepared statements
 
     void connect();
+    bool readOnly();
+    bool keepDamagedLog();
+    void unsaved(const std::string& key, const std::string& why);
     void moveAside(const std::string& why);
     void save(const std::string& key, const Value& value);
 
@@ -61,6 +64,7 @@ private:
     Log& log_;
     Survives survives_;
     std::unordered_map<std::string, Value> values_;
+    bool warnedUnsaved_ = false;  // a write has failed and said so
     std::unique_ptr<Connection> connection_;  // null when the file could not be used
     int commits_ = 0;
     int checkpointedAt_ = -1;  // commits_ after the last checkpoint; none yet since the file was opened

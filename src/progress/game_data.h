@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace velmora {
@@ -11,6 +13,10 @@ struct GameData {
     friend bool operator==(const GameData&, const GameData&) = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameData, coins, unlockedLevels)
+void to_json(nlohmann::json& j, const GameData& record);
+
+// The save file's text into `out`: "" or the fault ("coins: 3.9: expected an integer"). Numbers
+// are whole and fit an int, or the text is refused whole; other keys are left alone.
+std::string readGameData(const std::string& text, GameData& out);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "progress/game_data_file_handler.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -27,8 +28,12 @@ std::optional<GameData> GameDataFileHandler::LocalReadGameData() {
             return std::nullopt;
         }
         std::ifstream in(path, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot open " + path.string());
-        return nlohmann::json::parse(in).get<GameData>();
+        if (!in) throw std::runtime_error(path.string() + ": cannot open the file");
+        std::ostringstream text;
+        text << in.rdbuf();
+        GameData record;
+        if (auto fault = readGameData(text.str(), record); !fault.empty()) throw std::runtime_error(path.string() + ": " + fault);
+        return record;
     } catch (const std::exception& e) {
         logFault(e);
         return std::nullopt;

@@ -16,7 +16,7 @@ class PressedSprite : public Behaviour {
 protected:
     static std::string& remembered() { return Engine::current().single<Memory>().name; }
     void remember() {
-        if (const auto* drawn = object().get<Drawn>()) remembered() = spriteName(drawn->sprite);
+        if (const auto* drawn = object().template get<Drawn>()) remembered() = spriteName(drawn->sprite);
         else engine().log().warn(className() + ": \"" + object().name + "\" shows no sprite");
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,6 +66,36 @@ TEST(SaveFile, ADamagedFileReadsAsNothingAndStaysAsItWas) {
         EXPECT_EQ(h.engine().log().lines().back().level, Log::Level::Error) << c.what;
         EXPECT_EQ(readAll(GameDataFileHandler::savePath()), c.text) << c.what;
     }
+}
+
+// Numbers the record cannot hold are refused, never wrapped or cut; the message names the file.
+TEST(SaveFile, NumbersThatAreNotWholeIntsAreRefusedNamingTheFile) {
+    struct Case {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {R"({"coins": 1e30})", "coins: 1e+30: expected an integer"},
+        {R"({"coins": 99999999999})", "coins: 99999999999 is out of range for an integer"},
+        {R"({"coins": -2147483649})", "coins: -2147483649 is out of range for an integer"},
+        {R"({"coins": 18446744073709551615})", "coins: 18446744073709551615 is out of range for an integer"},
+        {R"({"coins": 3.9})", "coins: 3.9: expected an integer"},
+        {R"({"unlockedLevels": true})", "unlockedLevels: true: expected an integer"},
+        {R"({"coins": null})", "coins: null: expected an integer"},
+        {R"({"coins": 12)", "line 1, column 13: "},
+        {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+         "values nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        Harness h;
+        writeAll(GameDataFileHandler::savePath(), c.text);
+        EXPECT_EQ(GameDataFileHandler::LocalReadGameData(), std::nullopt) << c.text;
+        const std::string expected = GameDataFileHandler::savePath().string() + ": " + c.fault;
+        EXPECT_EQ(lastLine(h).substr(0, expected.size()), expected) << c.text;
+        EXPECT_EQ(readAll(GameDataFileHandler::savePath()), c.text);
+    }
+    Harness h;
+    writeAll(GameDataFileHandler::savePath(), R"({"coins": 2147483647, "unlockedLevels": -2147483648, "later": 1.5})");
+    EXPECT_EQ(GameDataFileHandler::LocalReadGameData(), (GameData{INT_MAX, INT_MIN}));
 }
 
 TEST(SaveFile, AFailedWriteIsLoggedAndLeavesTheOldSave) {

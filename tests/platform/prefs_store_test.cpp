@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <algorithm>
 #include <climits>
@@ -241,11 +245,6 @@ const Damage damages[] = {
          fs::resize_file(file, fs::file_size(file) / 2);
      }},
     {"ForeignTable", [](const fs::path& file) { runSql(file, "CREATE TABLE prefs (name TEXT, score REAL)"); }},
-    {"UnknownValueKind",
-     [](const fs::path& file) {
-         writeValidStore(file);
-         runSql(file, "INSERT INTO prefs (key, value) VALUES ('height', 1.62)");
-     }},
 };
 
 class DamagedStoreTest : public PrefsStoreTest, public testing::WithParamInterface<Damage> {};
@@ -273,6 +272,137 @@ TEST_P(DamagedStoreTest, IsMovedAsideUnchangedAndReplaced) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest, testing::ValuesIn(damages),
                          [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// Rows another program put in the table are skipped one by one; the store's own stay.
+TEST_F(PrefsStoreTest, ForeignRowsAreSkippedAndTheRestKept) {
+    writeValidStore(file());
+    runSql(file(), "INSERT INTO prefs (key, value) VALUES ('height', 1.62), (x'00ff', 5), ('big', 4294967296)");
+    {
+        PrefsStore store(file(), log_);
+        EXPECT_EQ(store.getText("line299"), std::string(60, 'a' + 299 % 26));
+        EXPECT_FALSE(store.has("height"));
+        EXPECT_FALSE(store.has("big"));
+        store.setInt("coins", 40);
+    }
+    EXPECT_TRUE(logged(log_, Log::Level::Warning, "key 'height' holds a value of an unknown kind"));
+    EXPECT_TRUE(logged(log_, Log::Level::Warning, "a key that is not text"));
+    EXPECT_EQ(log_.failures().size(), 3u);
+    log_.clearFailures();
+    EXPECT_FALSE(fs::exists(aside(1)));
+    Log quiet;
+    quiet.setEcho(false);
+    EXPECT_EQ(PrefsStore(file(), quiet).getInt("coins"), 40);
+}
+
+// Another program holding the write lock: a write waits for it, and one it outlasts stays in
+// memory, said once however many follow.
+TEST_F(PrefsStoreTest, ALockedStoreWaitsThenKeepsValuesInMemoryWithOneWarning) {
+    PrefsStore store(file(), log_);
+    store.setInt("coins", 40);
+    sqlite3* other = openRaw(file());
+    runSql(other, "BEGIN IMMEDIATE");
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        runSql(other, "COMMIT");
+    });
+    store.setInt("coins", 41);  // waits out the other program
+    release.join();
+    EXPECT_TRUE(log_.failures().empty());
+
+    runSql(other, "BEGIN IMMEDIATE");
+    store.setInt("coins", 42);
+    store.setText("name", "Ann");
+    store.setInts({{"gems", 5}, {"bought", 1}});
+    EXPECT_EQ(store.getInt("coins"), 42);
+    EXPECT_EQ(store.getText("name"), "Ann");
+    EXPECT_EQ(store.getInt("gems"), 5);
+    EXPECT_EQ(log_.failures().size(), 1u);
+    EXPECT_TRUE(logged(log_, Log::Level::Warning, "could not save 'coins' to " + file().string()));
+    log_.clearFailures();
+    runSql(other, "ROLLBACK");
+    sqlite3_close(other);
+    Log quiet;
+    quiet.setEcho(false);
+    EXPECT_EQ(PrefsStore(file(), quiet).getInt("coins"), 41);
+}
+
+// A store the player may not write (a read-only file in a read-only folder) is read, and says
+// its changes will not last. Root writes anyway, so the reader runs as nobody.
+TEST_F(PrefsStoreTest, AReadOnlyStoreIsReadAndWarnsThatChangesWillNotLast) {
+    PrefsStore(file(), log_).setInt("coins", 40);
+    ASSERT_FALSE(fs::exists(withSuffix(file(), "-wal")));
+    chmod(file().c_str(), 0444);
+    chmod(folder_.c_str(), 0555);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        Log log;
+        log.setEcho(false);
+        PrefsStore store(file(), log);
+        if (store.getInt("coins") != 40) _exit(11);
+        if (!logged(log, Log::Level::Warning, "is read-only; its values are read, but changes last only for this session")) _exit(12);
+        store.setInt("coins", 41);
+        if (store.getInt("coins") != 41 || log.lines().size() != 1) _exit(13);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(folder_.c_str(), 0755);
+    chmod(file().c_str(), 0644);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: cannot drop root, 11: not read, 12: no warning, 13: a write changed more";
+    EXPECT_EQ(PrefsStore(file(), log_).getInt("coins"), 40);
+}
+
+// A log damaged in the middle: recovery would drop what follows the damage without a word.
+TEST_F(PrefsStoreTest, ADamagedLogIsCopiedAsideAndSaysWhatIsLost) {
+    const fs::path copy = folder_ / "copy.db";
+    {
+        PrefsStore store(file(), log_);
+        store.checkpoint();
+        for (const char* key : {"a", "b", "c"}) store.setInt(key, 1);
+        // Taken while the store is open, the log is still there, each value in a frame of its own.
+        fs::copy_file(file(), copy);
+        fs::copy_file(withSuffix(file(), "-wal"), withSuffix(copy, "-wal"));
+    }
+    std::string wal = readBytes(withSuffix(copy, "-wal"));
+    const std::size_t frame = 24 + 4096, frames = (wal.size() - 32) / frame;
+    ASSERT_GE(frames, 3u);
+    wal[32 + (frames - 2) * frame + 24 + 100] ^= 0x5a;  // in the page of the frame before the last ("b")
+    writeBytes(withSuffix(copy, "-wal"), wal);
+    {
+        PrefsStore store(copy, log_);
+        EXPECT_EQ(store.getInt("a"), 1);
+        EXPECT_FALSE(store.has("c"));
+        store.setInt("d", 4);
+    }
+    EXPECT_TRUE(logged(log_, Log::Level::Warning, "the write-ahead log of " + copy.string() + " is damaged (frame " + std::to_string(frames - 1) + " fails"));
+    EXPECT_EQ(log_.failures().size(), 1u);
+    log_.clearFailures();
+    EXPECT_EQ(readBytes(withSuffix(copy, ".damaged-1-wal")), wal);
+    PrefsStore again(copy, log_);
+    EXPECT_EQ(again.getInt("a"), 1);
+    EXPECT_EQ(again.getInt("d"), 4);
+}
+
+// A log whose last frame was cut short by a kill is no damage: nothing it held was acknowledged.
+TEST_F(PrefsStoreTest, ALogCutShortAtItsEndIsNoDamage) {
+    const fs::path copy = folder_ / "copy.db";
+    {
+        PrefsStore store(file(), log_);
+        store.checkpoint();
+        for (const char* key : {"a", "b"}) store.setInt(key, 1);
+        fs::copy_file(file(), copy);
+        fs::copy_file(withSuffix(file(), "-wal"), withSuffix(copy, "-wal"));
+    }
+    std::string wal = readBytes(withSuffix(copy, "-wal"));
+    wal[wal.size() - 10] ^= 0x5a;
+    writeBytes(withSuffix(copy, "-wal"), wal);
+    PrefsStore store(copy, log_);
+    EXPECT_EQ(store.getInt("a"), 1);
+    EXPECT_FALSE(fs::exists(withSuffix(copy, ".damaged-1-wal")));
+}
 
 }  // namespace
 }  // namespace velmora

@@ -1,0 +1,44 @@
+// The scene loader on any text, as a scene file beside a copy of the shipped scenes (so its
+// includes of the shared pieces resolve): a fault or a scene, never a crash or a report.
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "harness/game.h"
+#include "platform/scene_loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Fixture {
+    fs::path root = fs::temp_directory_path() / ("velmora-fuzz-scenes-" + std::to_string(getpid()));
+    std::unique_ptr<velmora::Engine> engine;
+
+    Fixture() {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy(fs::path(VELMORA_SOURCE_DIR) / "scenes", root / "scenes", fs::copy_options::recursive);
+        velmora::EngineOptions o;
+        o.echoLog = false;
+        o.scenesDir = root / "scenes";
+        o.dataDir = root / "data";
+        engine = velmora::makeGameEngine(o);
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Fixture f;
+    std::ofstream(f.root / "scenes" / "fuzz.json", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // As the checker does: under a scratch object that goes again with the frame.
+    velmora::SceneObject* scratch = f.engine->create("(fuzz)");
+    velmora::SceneLoader(*f.engine, f.root / "scenes").load("fuzz.json", *scratch);
+    scratch->destroy();
+    f.engine->runFrames(1);
+    return 0;
+}
