@@ -1,6 +1,11 @@
 #include "shell/celebration.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
+
+#include "platform/components.h"
 
 #include "platform/engine.h"
 #include "platform/tweens.h"
@@ -12,12 +17,14 @@ namespace {
 constexpr double kRayTurnSeconds = 1;  // each second the rays turn a step further
 constexpr float kRayStep = 20;         // degrees
 constexpr double kTwinkleSeconds = 0.45;
+constexpr double kCountSeconds = 0.6;
 }  // namespace
 
 void Celebration::start() {
     ops::playParticle(object().findInSubtree("Confetti"));
     startRoutine(turnRays());
     startRoutine(twinkle());
+    startRoutine(countUp());
 }
 
 Routine Celebration::turnRays() {
@@ -46,6 +53,35 @@ Routine Celebration::twinkle() {
             if (auto star = s.lock()) ops::scaleTo(star.get(), big ? Vec2{1.25f, 1.25f} : Vec2{1, 1}, kTwinkleSeconds);
         co_await wait(kTwinkleSeconds);
     }
+}
+
+// The amount is read each frame: the paying scene may write it after the card comes up.
+Routine Celebration::countUp() {
+    SceneObject* amount = object().findInSubtree("Amount");
+    auto* own = amount ? amount->get<UIText>() : nullptr;
+    if (!own) co_return;
+    SceneObject* copy = amount->parent()->addChild("Amount_count");
+    copy->ui = true;
+    copy->localPosition = amount->localPosition;
+    copy->size = amount->size;
+    auto* shown = copy->add<UIText>();
+    shown->fontSize = own->fontSize;
+    shown->title = own->title;
+    shown->color = own->color;
+    shown->align = own->align;
+    own->enabled = false;
+    const ObjectRef amountRef = amount->ref(), copyRef = copy->ref();
+    const double from = engine().time().now();
+    for (double t = 0; t < kCountSeconds; t = engine().time().now() - from) {
+        auto a = amountRef.lock();
+        auto c = copyRef.lock();
+        if (!a || !c) co_return;
+        const double share = std::clamp(t / kCountSeconds, 0.0, 1.0);
+        c->get<UIText>()->text = std::to_string(static_cast<int>(std::lround(ops::readNumber(a.get()) * share)));
+        co_await wait(0);
+    }
+    if (auto a = amountRef.lock()) a->get<UIText>()->enabled = true;
+    if (auto c = copyRef.lock()) c->setActive(false);
 }
 
 }  // namespace velmora

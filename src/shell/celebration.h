@@ -5,7 +5,9 @@
 namespace velmora {
 
 // Sits on a reward or prize card and celebrates while the card is up: from the moment it is
-// shown, its "Rays" turn, the stars named "Star..." twinkle and its "Confetti" bursts.
+// shown, its "Rays" turn, the stars named "Star..." twinkle, its "Confetti" bursts and its "Amount"
+// counts up from 0. The count is drawn by a copy over the amount, so the amount's own text holds
+// its value throughout for whoever reads it.
 class Celebration : public Behaviour {
 public:
     static void describe(Description<Celebration>&) {}
@@ -14,6 +16,7 @@ public:
 private:
     Routine turnRays();
     Routine twinkle();
+    Routine countUp();
 };
 
 }  // namespace velmora

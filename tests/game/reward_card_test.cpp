@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/components.h"
 #include "platform/prefs_store.h"
 #include "platform/particles.h"
 #include "progress/contest_script.h"
@@ -52,6 +53,31 @@ TEST(RewardCard, CelebratesFromTheMomentItShows) {
         before = rays->localRotation;
     }
     EXPECT_GT(star, 1.1f);
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+// The card counts its amount up from 0 over a little more than half a second; the amount's own text
+// reads the full value throughout, and once the count ends it is what shows.
+TEST(RewardCard, CountsItsAmountUpWhileItsTextHoldsIt) {
+    Harness h;
+    auto* script = buildMakeupExit(h);
+    script->Next_btn();
+    h.frames(2);
+    const std::string offered = std::to_string(script->diamond);
+    SceneObject* amount = h.resolve("Reward_card/Card/Amount");
+    SceneObject* count = h.resolve("Reward_card/Card/Amount_count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(h.textOf(*amount), offered);
+    EXPECT_LT(std::stoi(h.textOf(*count)), script->diamond);
+    EXPECT_FALSE(amount->get<UIText>()->enabled);
+    h.wait(0.3);
+    const int midway = std::stoi(h.textOf(*count));
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, script->diamond);
+    h.wait(0.4);
+    EXPECT_FALSE(count->activeSelf());
+    EXPECT_TRUE(amount->get<UIText>()->enabled);
+    EXPECT_EQ(h.textOf(*amount), offered);
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
