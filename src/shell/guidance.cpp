@@ -1,6 +1,8 @@
 #include "shell/guidance.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "platform/components.h"
@@ -13,6 +15,8 @@ namespace velmora {
 namespace {
 
 constexpr double kNoteSeconds = 2;
+constexpr double kBounceSeconds = 0.8;  // one hop
+constexpr float kBounceLift = 0.08f;    // of the tool's own size
 const Color kPlum = Color::fromHex("#4A148C");
 const Color kGold = Color::fromHex("#FFC107");
 
@@ -100,6 +104,7 @@ void comingSoon(SceneObject& place) {
 
 void markDone(SceneObject* tool) {
     if (!tool) return;
+    if (auto* bounce = tool->get<NextBounce>()) bounce->light(false);
     ops::greyButton(tool->child(0));
     ops::showImage(tool, false);
     if (tool->findPath("Done_tick")) return;
@@ -108,7 +113,48 @@ void markDone(SceneObject* tool) {
     image(*tick, "Check", Color::white())->raycastTarget = false;
 }
 
+void lightInUse(SceneObject* tool) {
+    if (!tool) return;
+    SceneObject* row = tool->parent();
+    if (row)
+        for (const auto& other : row->children())
+            if (auto* bounce = other->get<NextBounce>()) bounce->light(false);
+    ops::lightOnly(row, tool);
+}
+
+void lightNext(SceneObject* tool) {
+    if (!tool) return;
+    lightInUse(tool);
+    auto* bounce = tool->get<NextBounce>();
+    (bounce ? bounce : tool->add<NextBounce>())->light(true);
+}
+
+void passOn(SceneObject* done, SceneObject* next) {
+    ops::offerButton(next ? next->child(0) : nullptr);
+    markDone(done);
+    lightNext(next);
+}
+
 }  // namespace guide
+
+void NextBounce::light(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    if (on) {
+        rest_ = object().localScale;
+        from_ = engine().time().now();
+    } else {
+        object().localScale = rest_;
+    }
+}
+
+// A hop up and a settle, over and over: the scale swells by the lift and comes back.
+void NextBounce::update() {
+    if (!on_) return;
+    const double beat = std::fmod(engine().time().now() - from_, kBounceSeconds) / kBounceSeconds;
+    const float grow = 1 + kBounceLift * static_cast<float>(std::sin(beat * std::numbers::pi));
+    object().localScale = {rest_.x * grow, rest_.y * grow, rest_.z};
+}
 
 void ButtonFace::update() {
     auto b = button.lock();

@@ -20,7 +20,27 @@ void comingSoon(SceneObject& place);
 // shows on it. `tool` holds the glow (its UI image) and the button (its child 0).
 void markDone(SceneObject* tool);
 
+// The one tool to press next: its glow (its UI image) lights and it bounces, and every other tool
+// in its row goes dark and still.
+void lightNext(SceneObject* tool);
+// The tool in use: it keeps its glow, alone in its row, and stands still.
+void lightInUse(SceneObject* tool);
+// A step is done and the next tool is on offer: `done` is marked done, `next` offered and lit.
+void passOn(SceneObject* done, SceneObject* next);
+
 }  // namespace guide
+
+// Bounces the tool it sits on, about the scale it had when it was lit, while it is the next to press.
+class NextBounce : public Behaviour {
+public:
+    void light(bool on);
+    void update() override;
+
+private:
+    bool on_ = false;
+    Vec3 rest_{1, 1, 1};
+    double from_ = 0;
+};
 
 // Sits on what the player presses: wiggles the card it belongs to and shows a note for a while.
 class PressNote : public Behaviour {

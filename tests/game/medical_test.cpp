@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -65,6 +66,55 @@ Examination examine(std::uint32_t seed) {
         EXPECT_EQ(h.textOf(*h.resolve(std::string(row) + "/Result")), found) << "seed " << seed;
     }
     return {fever, fast, broken, h.engine().prefs().getInt("xray")};
+}
+
+// The check-up's tools in their order: which of them glow, and whether a tool bounces (its scale
+// swells and settles over one hop).
+const char* const kCheckupTools[] = {"Temp", "Heart_machine", "Xray_obj"};
+
+std::set<std::string> litTools(Harness& h) {
+    std::set<std::string> lit;
+    for (const char* tool : kCheckupTools)
+        if (h.resolve(tool)->get<UIImage>()->enabled) lit.insert(tool);
+    return lit;
+}
+
+std::set<std::string> bouncingTools(Harness& h) {
+    std::map<std::string, std::pair<float, float>> range;
+    for (int step = 0; step < 9; ++step) {
+        for (const char* tool : kCheckupTools) {
+            const float scale = h.resolve(tool)->localScale.x;
+            auto [it, fresh] = range.try_emplace(tool, scale, scale);
+            it->second = {std::min(it->second.first, scale), std::max(it->second.second, scale)};
+        }
+        h.wait(0.1);
+    }
+    std::set<std::string> moving;
+    for (const auto& [tool, r] : range)
+        if (r.second > r.first * 1.04f) moving.insert(tool);
+    return moving;
+}
+
+// Only the next tool to press is lit and bounces; a tool in use glows still; a finished one
+// goes dark with its tick.
+TEST(Checkup, OnlyTheNextToolIsLitAndBounces) {
+    Harness h;
+    openStage(h, kCheckup);
+    const std::set<std::string> temp{"Temp"}, heart{"Heart_machine"}, xray{"Xray_obj"}, none;
+    EXPECT_EQ(litTools(h), temp);
+    EXPECT_EQ(bouncingTools(h), temp);
+    h.tap("@Medical_script.Thermometer_fun");
+    EXPECT_EQ(litTools(h), temp);
+    EXPECT_EQ(bouncingTools(h), none) << "the thermometer is in use";
+    h.wait(8.3);
+    EXPECT_EQ(litTools(h), heart);
+    EXPECT_EQ(bouncingTools(h), heart);
+    EXPECT_NE(h.resolve("Temp/Done_tick"), nullptr);
+    h.tap("@Medical_script.EkgMachine_fun");
+    h.wait(9.2);
+    EXPECT_EQ(litTools(h), xray);
+    EXPECT_EQ(bouncingTools(h), xray);
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
 TEST(Checkup, TheThreeResultsAreIndependentCoinFlipsAndOnlyABrokenBoneIsWrittenDown) {

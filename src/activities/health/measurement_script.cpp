@@ -12,6 +12,7 @@
 #include "platform/tweens.h"
 #include "shell/blink_animation.h"
 #include "shell/game_manager.h"
+#include "shell/guidance.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {
@@ -46,6 +47,7 @@ void setToolOpen(SceneObject* tool, bool open) {
     if (!tool) return;
     if (auto* b = tool->get<Button>()) b->interactable = open;
     if (auto* g = tool->child(0) ? tool->child(0)->get<Grayscale>() : nullptr) g->enabled = !open;
+    if (open) guide::lightNext(tool);
 }
 
 
@@ -71,8 +73,7 @@ std::string Measurement_script::checkSetup() const {
 void Measurement_script::play(const std::string& soundName) { ops::playSound(find(soundName)); }
 
 void Measurement_script::highlight(const std::string& toolName) {
-    SceneObject* tool = find(toolName);
-    ops::lightOnly(tool ? tool->parent() : nullptr, tool);
+    guide::lightInUse(find(toolName));
 }
 
 void Measurement_script::slideContainer() {
@@ -82,7 +83,7 @@ void Measurement_script::slideContainer() {
 }
 
 void Measurement_script::start() {
-    highlight("Measurement");  // the first tool is the one on offer
+    guide::lightNext(find("Measurement"));  // the first tool is the one on offer
     Charcters_fun();
 }
 

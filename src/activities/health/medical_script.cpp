@@ -62,8 +62,8 @@ Routine Medical_script::sceneStart() {
     // A new examination reports and routes only by what it finds itself.
     if (findQuiet("Xray")) engine().prefs().setInts({{"xray", 0}, {"weight", 0}});
     // The first tool of the stage is the one on offer.
-    if (findQuiet("Temp")) lightTool("Temp");
-    else if (findQuiet("medc_obj")) lightTool("medc_obj");
+    if (findQuiet("Temp")) guide::lightNext(find("Temp"));
+    else if (findQuiet("medc_obj")) guide::lightNext(find("medc_obj"));
     co_await wait(0.5);
     SceneObject* intro = childOf(Anim.lock().get(), 0);
     switchAnimation(intro, true);
@@ -96,10 +96,7 @@ void Medical_script::update() {
     }
 }
 
-void Medical_script::lightTool(const std::string& tool) {
-    SceneObject* o = find(tool);
-    lightOnly(o ? o->parent() : nullptr, o);
-}
+void Medical_script::lightTool(const std::string& tool) { guide::lightInUse(find(tool)); }
 
 void Medical_script::moveTo(SceneObject* o, bool world, Vec3 to, double seconds, const char* ease) {
     velmora::tweenTo(o, world ? TweenKind::Position : TweenKind::LocalPosition, to, seconds, ease);
@@ -142,8 +139,7 @@ Routine Medical_script::thermometerTest() {
     if (fever) show(find("temp forehead"), false);
     show(Display.lock().get(), false);
     stopHint(*this, "t_ind");
-    offerButton(childOf(find("Heart_machine"), 0));
-    guide::markDone(find("Temp"));
+    guide::passOn(find("Temp"), find("Heart_machine"));
     startHint(*this, "E_ind");
     // The tests list keeps each reading once it is taken.
     tickOff(find("Step1"), fever ? "103 °F  fever" : "98 °F  normal", !fever);
@@ -175,8 +171,7 @@ Routine Medical_script::heartRateTest() {
     show(Timer.lock().get(), false);
     show(Machine.lock().get(), false);
     stopHint(*this, "E_ind");
-    offerButton(childOf(find("Xray_obj"), 0));
-    guide::markDone(find("Heart_machine"));
+    guide::passOn(find("Heart_machine"), find("Xray_obj"));
     startHint(*this, "x_ind");
     tickOff(find("Step2"), std::string(fast ? "125 bpm  fast" : "90 bpm  normal"), !fast);
     Ekg_helper = true;
@@ -237,8 +232,7 @@ void Medical_script::woundsDone() {
         moveTo(pad, false, {9.13f, -1.481f, pad->localPosition.z}, 0.3, nullptr);
     }
     playSound(find("Tool_disapper"));
-    offerButton(childOf(find("injcetion_obj"), 0));
-    guide::markDone(find("medc_obj"));
+    guide::passOn(find("medc_obj"), find("injcetion_obj"));
     startHint(*this, "inj_ind");
     tickOff(find("Step1"));
 }
@@ -251,6 +245,7 @@ void Medical_script::injection() {
 
 Routine Medical_script::injectionStep() {
     SceneObject* tool = find("injcetion_obj");
+    guide::lightInUse(tool);
     lightOnly(tool, childOf(tool, 0));
     SceneObject* syringe = find("Injection-1");
     if (syringe) moveTo(syringe, false, {4.18f, -2.1f, syringe->localPosition.z}, 0.3, nullptr);
@@ -267,8 +262,7 @@ Routine Medical_script::injectionStep() {
     playSound(find("Tool_disapper"));
     co_await wait(0.3);
     playEffect(find("Sparkles"));
-    offerButton(childOf(find("icepack_obj"), 0));
-    guide::markDone(find("injcetion_obj"));
+    guide::passOn(find("injcetion_obj"), find("icepack_obj"));
     startHint(*this, "ice_ind");
     tickOff(find("Step2"));
     Minject_helper = true;
@@ -294,6 +288,7 @@ void Medical_script::Icepack_fun() {
 
 Routine Medical_script::icepackStep() {
     SceneObject* tool = find("icepack_obj");
+    guide::lightInUse(tool);
     lightOnly(tool, childOf(tool, 0));
     show(find("icepack"));
     stopHint(*this, "ice_ind");
