@@ -37,6 +37,10 @@ std::string parseJsonText(const std::string& text, nlohmann::json& out, int maxD
     } catch (const nlohmann::json::parse_error& ex) {
         out = nullptr;
         return lineAndColumn(text, ex.byte) + ": " + ex.what();
+    } catch (const nlohmann::json::exception& ex) {
+        // A number too large for a double comes as this, not as a parse error.
+        out = nullptr;
+        return ex.what();
     } catch (const TooDeep&) {
         out = nullptr;
         return "values nested deeper than " + std::to_string(maxDepth) + " levels";

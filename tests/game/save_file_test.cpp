@@ -82,6 +82,7 @@ TEST(SaveFile, NumbersThatAreNotWholeIntsAreRefusedNamingTheFile) {
         {R"({"unlockedLevels": true})", "unlockedLevels: true: expected an integer"},
         {R"({"coins": null})", "coins: null: expected an integer"},
         {R"({"coins": 12)", "line 1, column 13: "},
+        {"55556.55555555555E55555557555\n ", "[json.exception.out_of_range.406] number overflow"},
         {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
          "values nested deeper than 64 levels"},
     };

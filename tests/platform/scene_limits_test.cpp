@@ -83,6 +83,7 @@ TEST_F(SceneLimitsTest, DeepFanningOrForeignFilesAreFaults) {
         {counter(R"({"count": 4294967297})"), "scene.json: Box: Counter.count: 4294967297 is out of range for an integer"},
         {counter(R"({"count": 18446744073709551615})"), "scene.json: Box: Counter.count: 18446744073709551615 is out of range for an integer"},
         {counter(R"({"size": 1e300})"), "scene.json: Box: Counter.size: 1e+300 is out of range for a number"},
+        {R"({"objects": [], "comment": 1e999})", "scene.json: [json.exception.out_of_range.406] number overflow"},
         {R"({"objects": [{"name": "Box", "position": [1e39, 0]}]})", "scene.json: Box: position: 1e+39 is out of range for a number"},
         {R"({"objects": [{"name": "Box", "scale": -1e39}]})", "scene.json: Box: scale: -1e+39 is out of range for a number"},
         {R"({"objects": [{"name": "Canvas", "components": {"canvas": {}}, "children": [{"name": "Fx", "components": {"coinFly": {"kinds": {"Coin": {"sprite": "Coin", "pool": 2147483647, "target": "Fx"}}}}}]}]})",
