@@ -51,6 +51,7 @@ void FortuneWheelManager::TurnWheel() {
         if (auto* b = button->get<Button>()) b->interactable = false;
     }
     _isStarted = true;
+    showWinningSlice(false);
     if (auto disc = Circle.lock())
         if (auto* s = disc->get<Sound>()) s->play();
 }
@@ -93,8 +94,14 @@ void FortuneWheelManager::givePrize() {
         if (auto* text = amount->get<UIText>()) text->text = std::to_string(prize->amount);
     playSoundObject(engine(), &object(), "Popup_sound");
     card->setActive(true);
+    showWinningSlice(true);
     setScale(TurnButton, {1, 1, 0});
     engine().prefs().setInt(kPendingKey, prize->currency == Currency::Gems ? 1 : 0);
+}
+
+// The slice that stopped under the pointer glows while its prize is shown.
+void FortuneWheelManager::showWinningSlice(bool on) {
+    if (SceneObject* glow = findQuiet("Win_glow")) glow->setActive(on);
 }
 
 void FortuneWheelManager::Claim_btn() {

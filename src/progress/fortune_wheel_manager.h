@@ -62,6 +62,7 @@ public:
 
 private:
     void givePrize();
+    void showWinningSlice(bool on);
     Routine payAndClose(Routine paying);
 };
 

@@ -88,6 +88,7 @@ TEST(FortuneWheel, ASpinShowsItsSectorsPrizeAndTheClaimPaysIt) {
         SCOPED_TRACE(s->finalRotation);
 
         EXPECT_FLOAT_EQ(w.h.resolve("Wheel_circle")->localRotation, s->finalRotation);
+        EXPECT_TRUE(w.h.resolve("Win_glow")->activeSelf()) << "the slice under the pointer glows";
         EXPECT_EQ(w.h.textOf(*w.card().child(2)), std::to_string(s->amount));
         EXPECT_EQ(w.h.spriteOf(*w.card().child(1)), gems ? "Gem" : "Coin");
         EXPECT_EQ(w.h.engine().prefs().getInt("popup"), gems ? 1 : 0);
@@ -124,6 +125,7 @@ TEST(FortuneWheel, ThePrizeComesOnceOnTheFirstFrameAfterFourSeconds) {
         while (shownAfterUs < 0 && w.h.engine().time().nowUs() - pressedUs < 5'000'000) {
             const std::int64_t before = w.h.engine().time().nowUs() - pressedUs;
             EXPECT_FALSE(w.cardShown()) << "at " << before << " us";
+            EXPECT_FALSE(w.h.resolve("Win_glow")->activeSelf()) << "no slice glows while the wheel turns";
             w.h.frames(1);
             if (w.cardShown()) shownAfterUs = w.h.engine().time().nowUs() - pressedUs;
             if (shownAfterUs >= 0) {
