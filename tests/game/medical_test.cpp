@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "activities/health/medical_script.h"
 #include "harness/harness.h"
@@ -70,19 +71,20 @@ Examination examine(std::uint32_t seed) {
 
 // The check-up's tools in their order: which of them glow, and whether a tool bounces (its scale
 // swells and settles over one hop).
-const char* const kCheckupTools[] = {"Temp", "Heart_machine", "Xray_obj"};
+const std::vector<std::string> kCheckupTools{"Temp", "Heart_machine", "Xray_obj"};
+const std::vector<std::string> kTreatmentTools{"medc_obj", "injcetion_obj", "icepack_obj"};
 
-std::set<std::string> litTools(Harness& h) {
+std::set<std::string> litTools(Harness& h, const std::vector<std::string>& tools = kCheckupTools) {
     std::set<std::string> lit;
-    for (const char* tool : kCheckupTools)
-        if (h.resolve(tool)->get<UIImage>()->enabled) lit.insert(tool);
+    for (const std::string& tool : tools)
+        if (auto* glow = h.resolve(tool)->get<UIImage>(); glow && glow->enabled) lit.insert(tool);
     return lit;
 }
 
-std::set<std::string> bouncingTools(Harness& h) {
+std::set<std::string> bouncingTools(Harness& h, const std::vector<std::string>& tools = kCheckupTools) {
     std::map<std::string, std::pair<float, float>> range;
     for (int step = 0; step < 9; ++step) {
-        for (const char* tool : kCheckupTools) {
+        for (const std::string& tool : tools) {
             const float scale = h.resolve(tool)->localScale.x;
             auto [it, fresh] = range.try_emplace(tool, scale, scale);
             it->second = {std::min(it->second.first, scale), std::max(it->second.second, scale)};
@@ -201,6 +203,23 @@ TEST(Treatment, AWoundFadedOutCountsCleanOnlyOnALaterPassOfThePad) {
         EXPECT_TRUE(medical(h).*c.clean) << c.wound;
         EXPECT_TRUE(h.failures().empty()) << h.failures().front();
     }
+}
+
+// The treatment passes the light on as the check-up does: the pad, then the injection.
+TEST(Treatment, OnlyTheNextToolIsLitAndBounces) {
+    Harness h;
+    openStage(h, kTreatment);
+    const std::set<std::string> pad{"medc_obj"}, injection{"injcetion_obj"};
+    EXPECT_EQ(litTools(h, kTreatmentTools), pad);
+    EXPECT_EQ(bouncingTools(h, kTreatmentTools), pad);
+    h.tap("@Medical_script.Bruises_Medc");
+    h.wait(0.5);
+    h.rub("med bruise", "neck wound", 1.0);
+    h.rub("med bruise", "head wound", 1.0);
+    h.frames(2);
+    EXPECT_EQ(litTools(h, kTreatmentTools), injection);
+    EXPECT_EQ(bouncingTools(h, kTreatmentTools), injection);
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
 TEST(Treatment, ThePadSnapsBackToWhereItWasPressedOnEveryRelease) {
