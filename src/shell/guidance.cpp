@@ -7,6 +7,7 @@
 
 #include "platform/components.h"
 #include "platform/engine.h"
+#include "platform/pointer.h"
 #include "platform/resources.h"
 #include "shell/scene_ops.h"
 
@@ -17,6 +18,9 @@ namespace {
 constexpr double kNoteSeconds = 2;
 constexpr double kBounceSeconds = 0.8;  // one hop
 constexpr float kBounceLift = 0.08f;    // of the tool's own size
+// One pass of a traced drag: a rest at the start, the slide, a rest at the end.
+constexpr double kTraceRest = 0.25, kTraceSlide = 1.0;
+const Vec2 kFingertip{30, -55};  // from the hand picture's centre to its fingertip
 const Color kPlum = Color::fromHex("#4A148C");
 const Color kGold = Color::fromHex("#FFC107");
 
@@ -135,7 +139,33 @@ void passOn(SceneObject* done, SceneObject* next) {
     lightNext(next);
 }
 
+void traceDrag(SceneObject& from, SceneObject& to) {
+    SceneObject* canvas = from.engine().find("Canvas", nullptr, false);
+    if (!canvas) return;
+    SceneObject* hand = uiChild(*canvas, from.name + " trace", uiPointOf(from), {150, 150});
+    image(*hand, "hint_hand", Color::white())->raycastTarget = false;
+    auto* trace = hand->add<DragTrace>();
+    trace->from = from.ref();
+    trace->to = to.ref();
+}
+
 }  // namespace guide
+
+void DragTrace::update() {
+    auto a = from.lock();
+    auto b = to.lock();
+    if (!a || !b || engine().pointer().isDown()) {
+        object().setActive(false);  // the player has started: the hand has done its job
+        return;
+    }
+    const double now = engine().time().now();
+    if (born_ < 0) born_ = now;
+    const double t = std::fmod(now - born_, 2 * kTraceRest + kTraceSlide);
+    const float share = static_cast<float>(std::clamp((t - kTraceRest) / kTraceSlide, 0.0, 1.0));
+    const Vec2 start = uiPointOf(*a), end = uiPointOf(*b);
+    const Vec2 at = start + (end - start) * share + kFingertip;
+    object().localPosition = {at.x, at.y, 0};
+}
 
 void NextBounce::light(bool on) {
     if (on == on_) return;

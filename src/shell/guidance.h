@@ -28,6 +28,9 @@ void lightInUse(SceneObject* tool);
 // A step is done and the next tool is on offer: `done` is marked done, `next` offered and lit.
 void passOn(SceneObject* done, SceneObject* next);
 
+// A drag to show: a hand slides from `from` to `to`, over and over, until the player first presses.
+void traceDrag(SceneObject& from, SceneObject& to);
+
 }  // namespace guide
 
 // Bounces the tool it sits on, about the scale it had when it was lit, while it is the next to press.
@@ -40,6 +43,16 @@ private:
     bool on_ = false;
     Vec3 rest_{1, 1, 1};
     double from_ = 0;
+};
+
+// The hand of traceDrag, on the canvas: it follows both ends as they move.
+class DragTrace : public Behaviour {
+public:
+    ObjectRef from, to;
+    void update() override;
+
+private:
+    double born_ = -1;
 };
 
 // Sits on what the player presses: wiggles the card it belongs to and shows a note for a while.

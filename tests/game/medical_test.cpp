@@ -222,6 +222,21 @@ TEST(Treatment, OnlyTheNextToolIsLitAndBounces) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
+// Once the pad is out, a hand slides from it to the wound, over and over, until the rub begins.
+TEST(Treatment, AHandTracesTheRubUntilThePadIsFirstPressed) {
+    Harness h;
+    bringPad(h);
+    SceneObject* hand = h.resolve("med bruise trace");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(h.visible(*hand));
+    const float before = hand->localPosition.x;
+    h.wait(0.4);
+    EXPECT_LT(hand->localPosition.x, before - 50) << "the hand slides towards the wound";
+    h.rub("med bruise", "neck wound", 0.3);
+    EXPECT_FALSE(hand->activeSelf());
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
 TEST(Treatment, ThePadSnapsBackToWhereItWasPressedOnEveryRelease) {
     Harness h;
     bringPad(h);

@@ -222,6 +222,8 @@ void Medical_script::Bruises_Medc() {
     SceneObject* pad = find("med bruise");
     if (pad) moveTo(pad, false, {1.95f, -0.55f, pad->localPosition.z}, 0.3, nullptr);
     playSound(pad);
+    // The hand shows the rub: from the pad to the first wound.
+    if (SceneObject* wound = findQuiet("neck wound"); pad && wound) guide::traceDrag(*pad, *wound);
 }
 
 void Medical_script::woundsDone() {
