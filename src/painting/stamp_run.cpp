@@ -71,7 +71,7 @@ struct Lay {
 };
 
 template <bool kAdd>
-__attribute__((target_clones("avx2", "default"))) void layRows(const Lay& l) {
+inline __attribute__((always_inline)) void layRows(const Lay& l) {
     const Stamp::Footprint& f = *l.footprint;
     for (int n = l.n0; n < l.n1; ++n) {
         const int m0 = std::max(f.begin[n], -l.x), m1 = std::min(f.end[n], l.width - l.x);
@@ -91,6 +91,10 @@ __attribute__((target_clones("avx2", "default"))) void layRows(const Lay& l) {
     }
 }
 
+// Each mode is its own function, built for AVX2 and for any x86-64 (clang cannot clone templates).
+__attribute__((target_clones("avx2", "default"))) void addRows(const Lay& l) { layRows<true>(l); }
+__attribute__((target_clones("avx2", "default"))) void eraseRows(const Lay& l) { layRows<false>(l); }
+
 // A gathered value as a weight out of 256.
 std::uint32_t weight(std::uint32_t coverage) { return (coverage + 128) >> 8; }
 
@@ -102,8 +106,8 @@ void StampRun::gather(const StampPlace& at) {
     const int n0 = std::max(0, -at.y), n1 = std::min(h, height - at.y);
     if (n0 >= n1 || at.x >= width || at.x + w <= 0) return;
     const Lay lay{plane_.data(), width, &stamp_->footprint(at.qx, at.qy), w, at.x, at.y, n0, n1, spanStart_.data(), spanEnd_.data()};
-    if (mode_.add()) layRows<true>(lay);
-    else layRows<false>(lay);
+    if (mode_.add()) addRows(lay);
+    else eraseRows(lay);
     firstRow_ = std::min(firstRow_, at.y + n0);
     endRow_ = std::max(endRow_, at.y + n1);
 }
