@@ -20,6 +20,7 @@ constexpr double kBounceSeconds = 0.8;  // one hop
 constexpr float kBounceLift = 0.08f;    // of the tool's own size
 // One pass of a traced drag: a rest at the start, the slide, a rest at the end.
 constexpr double kTraceRest = 0.25, kTraceSlide = 1.0;
+constexpr double kIdleSeconds = 3;  // without input, the hint comes back
 const Vec2 kFingertip{30, -55};  // from the hand picture's centre to its fingertip
 const Color kPlum = Color::fromHex("#4A148C");
 const Color kGold = Color::fromHex("#FFC107");
@@ -142,25 +143,36 @@ void passOn(SceneObject* done, SceneObject* next) {
 void traceDrag(SceneObject& from, SceneObject& to) {
     SceneObject* canvas = from.engine().find("Canvas", nullptr, false);
     if (!canvas) return;
-    SceneObject* hand = uiChild(*canvas, from.name + " trace", uiPointOf(from), {150, 150});
-    image(*hand, "hint_hand", Color::white())->raycastTarget = false;
-    auto* trace = hand->add<DragTrace>();
-    trace->from = from.ref();
-    trace->to = to.ref();
+    SceneObject* trace = uiChild(*canvas, from.name + " trace", uiPointOf(from), {150, 150});
+    image(*uiChild(*trace, "Hand", {0, 0}, {150, 150}), "hint_hand", Color::white())->raycastTarget = false;
+    auto* behaviour = trace->add<DragTrace>();
+    behaviour->from = from.ref();
+    behaviour->to = to.ref();
+}
+
+void endTrace(SceneObject& from) {
+    for (DragTrace* trace : from.engine().all<DragTrace>())
+        if (trace->from.lock().get() == &from) trace->object().setActive(false);
 }
 
 }  // namespace guide
 
+// The hand goes while the player presses and comes back once they have been still a while.
 void DragTrace::update() {
     auto a = from.lock();
     auto b = to.lock();
-    if (!a || !b || engine().pointer().isDown()) {
-        object().setActive(false);  // the player has started: the hand has done its job
+    SceneObject* hand = object().child(0);
+    if (!a || !b || !hand) {
+        object().setActive(false);
         return;
     }
     const double now = engine().time().now();
     if (born_ < 0) born_ = now;
-    const double t = std::fmod(now - born_, 2 * kTraceRest + kTraceSlide);
+    if (engine().pointer().isDown()) lastInput_ = now;
+    const double since = lastInput_ < 0 ? now - born_ : now - lastInput_ - kIdleSeconds;
+    if (hand->activeSelf() != (since >= 0)) hand->setActive(since >= 0);
+    if (since < 0) return;
+    const double t = std::fmod(since, 2 * kTraceRest + kTraceSlide);
     const float share = static_cast<float>(std::clamp((t - kTraceRest) / kTraceSlide, 0.0, 1.0));
     const Vec2 start = uiPointOf(*a), end = uiPointOf(*b);
     const Vec2 at = start + (end - start) * share + kFingertip;

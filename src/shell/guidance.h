@@ -28,8 +28,10 @@ void lightInUse(SceneObject* tool);
 // A step is done and the next tool is on offer: `done` is marked done, `next` offered and lit.
 void passOn(SceneObject* done, SceneObject* next);
 
-// A drag to show: a hand slides from `from` to `to`, over and over, until the player first presses.
+// A drag to show: a hand slides from `from` to `to`, over and over. It goes while the player presses
+// and comes back after 3 s without input, until endTrace(from) says the drag is done.
 void traceDrag(SceneObject& from, SceneObject& to);
+void endTrace(SceneObject& from);
 
 }  // namespace guide
 
@@ -52,7 +54,7 @@ public:
     void update() override;
 
 private:
-    double born_ = -1;
+    double born_ = -1, lastInput_ = -1;
 };
 
 // Sits on what the player presses: wiggles the card it belongs to and shows a note for a while.

@@ -222,18 +222,28 @@ TEST(Treatment, OnlyTheNextToolIsLitAndBounces) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
-// Once the pad is out, a hand slides from it to the wound, over and over, until the rub begins.
-TEST(Treatment, AHandTracesTheRubUntilThePadIsFirstPressed) {
+// Once the pad is out, a hand slides from it to the wound, over and over. It goes while the
+// player rubs, comes back after 3 s without input, and goes for good once the wounds are clean.
+TEST(Treatment, AHandTracesTheRubUntilTheWoundsAreClean) {
     Harness h;
     bringPad(h);
-    SceneObject* hand = h.resolve("med bruise trace");
-    ASSERT_NE(hand, nullptr);
-    EXPECT_TRUE(h.visible(*hand));
-    const float before = hand->localPosition.x;
+    SceneObject* trace = h.resolve("med bruise trace");
+    ASSERT_NE(trace, nullptr);
+    SceneObject& hand = *trace->child(0);
+    EXPECT_TRUE(h.visible(hand));
+    const float before = trace->localPosition.x;
     h.wait(0.4);
-    EXPECT_LT(hand->localPosition.x, before - 50) << "the hand slides towards the wound";
+    EXPECT_LT(trace->localPosition.x, before - 50) << "the hand slides towards the wound";
     h.rub("med bruise", "neck wound", 0.3);
-    EXPECT_FALSE(hand->activeSelf());
+    EXPECT_FALSE(h.visible(hand));
+    h.wait(2.5);
+    EXPECT_FALSE(h.visible(hand)) << "still within the 3 s";
+    h.wait(0.7);
+    EXPECT_TRUE(h.visible(hand)) << "3 s without input bring it back";
+    h.rub("med bruise", "neck wound", 1.0);
+    h.rub("med bruise", "head wound", 1.0);
+    h.wait(4);
+    EXPECT_FALSE(h.visible(hand)) << "the wounds are clean";
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
