@@ -7,14 +7,13 @@
 
 #include "platform/components.h"
 #include "platform/engine.h"
+#include "platform/fonts.h"
 #include "platform/scene_loader.h"
 
 namespace velmora {
 
 namespace {
 
-// Text a player must read is drawn at 27 reference pixels or more (18 px at 1280×720).
-constexpr float kSmallestText = 27;
 constexpr float kPopInScale = 0.6f;
 
 void reportSmallText(SceneObject& o, const std::string& file, const std::function<void(const std::string&)>& report) {
@@ -25,10 +24,10 @@ void reportSmallText(SceneObject& o, const std::string& file, const std::functio
         for (const SceneObject* p = &o; p; p = p->parent())
             if (std::abs(p->localScale.y) >= kPopInScale) scale *= std::abs(p->localScale.y);
         const float drawn = static_cast<float>(t->fontSize) * scale;
-        if (drawn < kSmallestText)
+        if (drawn < kSmallestTextPx)
             report(file + ": " + o.path().substr(o.path().find('/') + 1) + ": text drawn at " +
                    std::to_string(static_cast<int>(drawn)) + " px, under " +
-                   std::to_string(static_cast<int>(kSmallestText)));
+                   std::to_string(static_cast<int>(kSmallestTextPx)));
     }
     for (auto& c : o.children()) reportSmallText(*c, file, report);
 }

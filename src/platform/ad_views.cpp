@@ -4,6 +4,7 @@
 
 #include "platform/components.h"
 #include "platform/engine.h"
+#include "platform/fonts.h"
 
 namespace velmora {
 
@@ -65,9 +66,8 @@ ObjectRef buildBannerStrip(Engine& engine, const AdFrame& frame) {
     const Vec2 centre{frame.x + frame.width / 2 - Camera::kWidth / 2, Camera::kHeight / 2 - (frame.y + frame.height / 2)};
     SceneObject* strip = image(*canvas, "AdStrip", centre, {frame.width, frame.height}, Color::white());
     // Half the strip's height, but never under the smallest text the game draws.
-    constexpr float kSmallestText = 27;
     text(*strip, "Text", "Advertisement", {0, 0}, {frame.width, frame.height},
-         static_cast<int>(std::max(kSmallestText, frame.height * 0.5f)), kPlum);
+         static_cast<int>(std::max(kSmallestTextPx, frame.height * 0.5f)), kPlum);
     return canvas->ref();
 }
 

@@ -22,6 +22,9 @@ class Log;
 
 enum class FontKind { Ui, Title };
 
+// The smallest text a player must read: 27 px at the 1920×1080 reference (18 px at 1280×720).
+constexpr float kSmallestTextPx = 27;
+
 // Where the faces live (the Debian font packages). Tests point these elsewhere to play a machine
 // without fonts.
 struct FontFiles {
