@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../platform/scratch_folder.h"
 #include "harness/scenario.h"
 
 namespace velmora {
@@ -108,7 +109,9 @@ TEST(ScenarioFiles, AFolderOrAMissingFileIsNoScenario) {
 }
 
 TEST(ScenarioFiles, StopAtTheFirstFailedLineWithItsNumber) {
-    const auto file = std::filesystem::temp_directory_path() / "velmora-scenario-test.txt";
+    // A folder of its own, so parallel runs of the suite never share the file.
+    ScratchFolder folder;
+    const auto file = folder.path() / "scenario-test.txt";
     {
         std::ofstream f(file);
         f << "# a story card\nrecord Scene_name \"Gym\"\nscene 18\n\nexpect sprite \"popup/#0\" \"card_4\"\nwait 1\n";
@@ -117,7 +120,6 @@ TEST(ScenarioFiles, StopAtTheFirstFailedLineWithItsNumber) {
     std::ostringstream out;
     EXPECT_FALSE(ScenarioRunner(h, out).runFile(file));
     EXPECT_EQ(out.str(), file.string() + ":5: expected sprite \"card_4\", got \"card_5\"\n");
-    std::filesystem::remove(file);
 }
 
 }  // namespace
