@@ -10,6 +10,11 @@
 
 namespace velmora::ops {
 
+SceneObject* live(const ObjectRef& ref) {
+    auto o = ref.lock();
+    return o && !o->destroyed() ? o.get() : nullptr;
+}
+
 void show(SceneObject* o, bool on) {
     if (o) o->setActive(on);
 }

@@ -12,6 +12,9 @@ namespace velmora {
 // lookup that missed it has already logged), so a missing object spoils one move, not the step.
 namespace ops {
 
+// The object a field refers to, or null once it is gone or being destroyed.
+SceneObject* live(const ObjectRef& ref);
+
 void show(SceneObject* o, bool on = true);
 void show(const ObjectRef& ref, bool on = true);
 

@@ -19,11 +19,6 @@ namespace velmora {
 
 namespace {
 
-SceneObject* live(const ObjectRef& r) {
-    auto o = r.lock();
-    return o && !o->destroyed() ? o.get() : nullptr;
-}
-
 // The blink of a read-out ends for good, at once: a frame it had due this frame never shows
 // over what the step writes next.
 void removeBlink(SceneObject* o) {
@@ -100,11 +95,11 @@ void Measurement_script::Charcters_fun() {
 }
 
 void Measurement_script::Next_btn() {
-    ops::show(live(Checkup_obj), false);
-    SceneObject* title = live(obj2);
+    ops::show(ops::live(Checkup_obj), false);
+    SceneObject* title = ops::live(obj2);
     ops::show(title, true);
     ops::playSound(title);
-    ops::show(live(Measurement_obj), true);
+    ops::show(ops::live(Measurement_obj), true);
 }
 
 // ---- tape ----------------------------------------------------------------------------------
@@ -130,7 +125,7 @@ void Measurement_script::Tape_btn() {
 
 Routine Measurement_script::tapeRoutine() {
     co_await wait(1.1);
-    SceneObject* readout = live(display);
+    SceneObject* readout = ops::live(display);
     SceneObject* number = readout ? readout->child(0) : nullptr;
     ops::show(readout, true);
     ops::show(number, true);  // its blink starts as it shows
@@ -170,12 +165,12 @@ void Measurement_script::Tape1_btn() {
     height_bool = true;
     fillUp(find("Meter1"));
     play("Tape1");
-    ops::show(live(display1), true);
+    ops::show(ops::live(display1), true);
     startRoutine(heightRoutine());
 }
 
 Routine Measurement_script::heightRoutine() {
-    SceneObject* readout = live(display1);
+    SceneObject* readout = ops::live(display1);
     SceneObject* number = readout ? readout->child(0) : nullptr;
     ops::show(number, true);
     stopHint(*this, "h_ind");
@@ -200,10 +195,10 @@ void Measurement_script::Weight() {
     if (weight_bool) return;
     weight_bool = true;
     highlight("Weight");
-    SceneObject* scale = live(weight_obj);
+    SceneObject* scale = ops::live(weight_obj);
     ops::show(scale, true);
     ops::playSound(scale);
-    ops::show(live(Measurement_obj), false);
+    ops::show(ops::live(Measurement_obj), false);
     if (const RecordText& name = GameManager::Instance().Charcter_Name) {
         if (SceneObject* legs = find("Legs")) {
             ops::setSprite(legs, engine().resources().sprite("Velmora/Weight/foot left/" + *name));
@@ -216,10 +211,10 @@ void Measurement_script::Weight() {
 
 Routine Measurement_script::weightRoutine() {
     co_await wait(0.3);
-    SceneObject* scale = live(weight_obj);
+    SceneObject* scale = ops::live(weight_obj);
     auto* animation = scale && scale->child(1) ? scale->child(1)->get<Animator>() : nullptr;
     if (animation) animation->enabled = true;
-    SceneObject* caption = live(display2);
+    SceneObject* caption = ops::live(display2);
     ops::show(caption, true);
     ops::playSound(caption);
     co_await wait(3);
@@ -235,7 +230,7 @@ Routine Measurement_script::weightRoutine() {
     ops::playEffect(find("StarExplosionGreen"));
     co_await wait(1.6);
     ops::show(scale, false);
-    ops::show(live(Measurement_obj), true);
+    ops::show(ops::live(Measurement_obj), true);
     setToolOpen(find("Report"), true);
     setToolOpen(find("Weight"), false);
     if (result == 0) {
@@ -277,12 +272,12 @@ void Measurement_script::writeReadings() {
     const std::string temperature = textOf(childOf(findQuiet("Display"), 0));
     const int pulse = leadingNumber(textOf(childOf(findQuiet("Machine"), 5)));
     const std::pair<SceneObject*, std::string> readings[] = {
-        {childOf(live(r_text2), 0), temperature.empty() ? "" : temperature + " °F"},
-        {childOf(live(r_text2), 1), pulse > 0 ? std::to_string(pulse) + " bpm" : ""},
-        {childOf(live(r_text2), 2), engine().prefs().getInt("xray") == 1 ? "broken" : "fine"},
-        {childOf(live(r_text2), 3), pictureOf(childOf(find("Tape_display"), 0))},
-        {childOf(live(r_text2), 4), pictureOf(childOf(find("Height_display"), 0))},
-        {childOf(live(r_text3), 3), pictureOf(find("Readout"))},
+        {childOf(ops::live(r_text2), 0), temperature.empty() ? "" : temperature + " °F"},
+        {childOf(ops::live(r_text2), 1), pulse > 0 ? std::to_string(pulse) + " bpm" : ""},
+        {childOf(ops::live(r_text2), 2), engine().prefs().getInt("xray") == 1 ? "broken" : "fine"},
+        {childOf(ops::live(r_text2), 3), pictureOf(childOf(find("Tape_display"), 0))},
+        {childOf(ops::live(r_text2), 4), pictureOf(childOf(find("Height_display"), 0))},
+        {childOf(ops::live(r_text3), 3), pictureOf(find("Readout"))},
     };
     for (const auto& [row, value] : readings) ops::writeText(childOf(row, 2), value);
 }
@@ -298,7 +293,7 @@ Routine Measurement_script::reportRoutine() {
     highlight("Report");
     stopHint(*this, "r_ind");
     startHint(*this, "w_ind");
-    SceneObject* card = live(Report);
+    SceneObject* card = ops::live(Report);
     SceneObject* page = card ? card->child(0) : nullptr;
     SceneObject* nameSprite = page ? page->child(0) : nullptr;
     ops::show(card, true);
@@ -314,12 +309,12 @@ Routine Measurement_script::reportRoutine() {
     if (SceneObject* girl = find("Character"))
         if (auto* sprite = girl->get<SpriteRenderer>()) ops::setSprite(find("Report_girl"), sprite->sprite);
     co_await wait(0.5);
-    ops::show(live(Measurement_obj), false);
+    ops::show(ops::live(Measurement_obj), false);
     co_await wait(1);
 
     ops::show(nameSprite, false);
     ops::show(nameText, false);
-    SceneObject* first = live(r_text2);
+    SceneObject* first = ops::live(r_text2);
     ops::show(first, true);
     ops::playSound(page);
     const bool brokenBone = prefs.getInt("xray") == 1;
@@ -330,7 +325,7 @@ Routine Measurement_script::reportRoutine() {
     }
 
     ops::show(first, false);
-    SceneObject* second = live(r_text3);
+    SceneObject* second = ops::live(r_text3);
     ops::show(second, true);
     ops::playSound(page);
     co_await wait(0.7);

@@ -29,11 +29,6 @@ constexpr Vec3 kJuicerOverGlass{-1130.71f, 26.691f, 28.61321f};
 constexpr float kJuicerTilt = 91.606f;
 constexpr Vec3 kJuicerInPlace{-1129.48f, 25.28f, 29.339f};
 
-SceneObject* get(const ObjectRef& ref) {
-    auto o = ref.lock();
-    return o && !o->destroyed() ? o.get() : nullptr;
-}
-
 // Moves `fruit` under `juicer`, keeping where it is on screen, as it falls in.
 void dropInto(SceneObject* fruit, SceneObject* juicer) {
     if (!fruit || !juicer) return;
@@ -51,8 +46,8 @@ void setBowlOrders(SceneObject* bowl, int sprite, int contents) {
 }  // namespace
 
 void KitchenScene_script::Next_btn() {
-    show(get(Kitchen1));
-    show(get(kitchen2), false);
+    show(live(Kitchen1));
+    show(live(kitchen2), false);
     startRoutine(toCounter());
 }
 
@@ -201,23 +196,23 @@ void KitchenScene_script::Juicer() {
     blend_helper = true;
     offerButton(find("juicer button"), false);
     stopParticle(find("Blink_ind"));
-    for (SceneObject* o : {find("honey1"), find("curd1"), get(stawbery_cut)}) turnOnLiquid(o);
+    for (SceneObject* o : {find("honey1"), find("curd1"), live(stawbery_cut)}) turnOnLiquid(o);
     playSoundObject(engine(), &object(), "Blend_sound");
     startRoutine(blend());
 }
 
 Routine KitchenScene_script::blend() {
     co_await wait(0.6);
-    SceneObject* clock = get(Timer);
+    SceneObject* clock = live(Timer);
     show(clock);
     playSoundObject(engine(), &object(), "clock_sound");
     if (SceneObject* hands = clock ? clock->child(0) : nullptr)
         if (auto* animator = hands->get<Animator>()) animator->enabled = true;
     const std::pair<const char*, double> layers[] = {{"1", 3}, {"2", 4}, {"4", 6}, {"5", 10}};
     for (auto [name, seconds] : layers) fadeSprite(find(name), 1, seconds);
-    if (SceneObject* banana = get(Banana_cut))
+    if (SceneObject* banana = live(Banana_cut))
         for (std::size_t i = 0; i < 5; ++i) fadeSprite(banana->child(i), 0, 10);
-    for (SceneObject* o : {get(stawbery_cut), find("honey1"), find("curd1")}) fadeSprite(o, 0, 10);
+    for (SceneObject* o : {live(stawbery_cut), find("honey1"), find("curd1")}) fadeSprite(o, 0, 10);
     co_await wait(10.3);
     stopSound(find("Blend_sound"));
     show(clock, false);

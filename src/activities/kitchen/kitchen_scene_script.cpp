@@ -19,13 +19,16 @@ namespace velmora {
 using namespace ops;
 
 namespace {
-SceneObject* get(const ObjectRef& ref) {
-    auto o = ref.lock();
-    return o && !o->destroyed() ? o.get() : nullptr;
-}
 // The knife hands rest off the board, below the screen, once they have cut.
 constexpr Vec3 kKnifeAway{1.41f, -11.96f, 0};
 constexpr Vec3 kKnifeReady{4.45f, -0.83f, 0};
+
+// The chosen girl's layers: object, and the folder her art is under.
+constexpr std::pair<const char*, const char*> kCharacterParts[] = {{"character", "Velmora/cooking_character/Body/"},
+                                                                   {"Close_eye", "Velmora/cooking_character/Eyes closed/"},
+                                                                   {"Eyebrow", "Velmora/cooking_character/Eyebrow/"}};
+
+std::string chosenCharacter() { return GameManager::Instance().Charcter_Name.value_or(""); }
 }  // namespace
 
 void KitchenScene_script::describe(Description<KitchenScene_script>& d) {
@@ -88,6 +91,9 @@ void KitchenScene_script::awake() { addDragRules(); }
 
 void KitchenScene_script::start() {
     applyMusicRule(*this, MusicRule::Activity);
+    // The girl is dressed in partway through the intro; her art is decoded now, with the scene.
+    if (const std::string name = chosenCharacter(); !name.empty())
+        for (auto [objectName, folder] : kCharacterParts) engine().resources().preload(folder + name);
     startRoutine(sceneStart());
 }
 
@@ -105,28 +111,25 @@ void KitchenScene_script::update() {
 
 Routine KitchenScene_script::sceneStart() {
     co_await wait(0.5);
-    if (SceneObject* intro = get(Anim) ? get(Anim)->child(0) : nullptr) {
+    if (SceneObject* intro = live(Anim) ? live(Anim)->child(0) : nullptr) {
         if (auto* animator = intro->get<Animator>()) animator->enabled = true;
         playSound(intro);
     }
     Charcters_fun();
     co_await wait(1);
-    show(get(Anim), false);
+    show(live(Anim), false);
 }
 
 void KitchenScene_script::Charcters_fun() {
-    const std::string name = GameManager::Instance().Charcter_Name.value_or("");
+    const std::string name = chosenCharacter();
     if (name.empty()) return;  // the scene's own character stays
-    const std::pair<const char*, const char*> parts[] = {{"character", "Velmora/cooking_character/Body/"},
-                                                         {"Close_eye", "Velmora/cooking_character/Eyes closed/"},
-                                                         {"Eyebrow", "Velmora/cooking_character/Eyebrow/"}};
-    for (auto [objectName, folder] : parts)
+    for (auto [objectName, folder] : kCharacterParts)
         if (SceneObject* o = find(objectName))
             if (auto* sprite = o->get<SpriteRenderer>()) sprite->sprite = engine().resources().sprite(folder + name);
 }
 
 void KitchenScene_script::close_btn() {
-    show(get(Special_offer), false);
+    show(live(Special_offer), false);
     startRoutine(barsIn());
 }
 
@@ -139,8 +142,8 @@ Routine KitchenScene_script::barsIn() {
 }
 
 void KitchenScene_script::try_btn() {
-    show(get(kitchen2));
-    show(get(Kitchen1), false);
+    show(live(kitchen2));
+    show(live(Kitchen1), false);
     engine().tweens().pause("t-ind");
     offerButton(find("tray"), false);
     if (SceneObject* blink = find("Blink_ind")) {
@@ -190,8 +193,8 @@ Routine KitchenScene_script::bananaCuts() {
         moveLocal(knife, cuts[i], 0.3);
         playSoundObject(engine(), &object(), "cut_sound");
         co_await wait(0.4);
-        show(get(*after[i]));
-        show(before[i] ? get(*before[i]) : find("Banana"), false);
+        show(live(*after[i]));
+        show(before[i] ? live(*before[i]) : find("Banana"), false);
         if (i < 3) co_await wait(0.5);
     }
     SceneObject* sparkles = find("Sparkles1");
@@ -200,7 +203,7 @@ Routine KitchenScene_script::bananaCuts() {
     moveLocal(knife, kKnifeAway, 0.3);
     co_await wait(0.5);
     // The cut banana is the next tool: only now can it be dragged to the plate.
-    if (SceneObject* cut = get(step4)) Drag::addTo(*cut);
+    if (SceneObject* cut = live(step4)) Drag::addTo(*cut);
     show(find("Hand (1)"));
     fruitCut();
 }
@@ -228,19 +231,19 @@ void KitchenScene_script::Stawberry() {
 
 Routine KitchenScene_script::strawberryCut() {
     co_await wait(0.4);
-    show(get(Stawbery));
+    show(live(Stawbery));
     show(find("stawberry"), false);
     co_await wait(0.45);
     playParticle(find("Sparkles1"));
     moveLocal(find("cutting-hand (1)"), kKnifeAway, 0.3);
     co_await wait(0.5);
-    if (SceneObject* cut = get(Stawbery)) Drag::addTo(*cut);
+    if (SceneObject* cut = live(Stawbery)) Drag::addTo(*cut);
     show(find("Hand (1)"));
     fruitCut();
 }
 
 void KitchenScene_script::fruitCut() {
-    SceneObject *banana = get(step4), *strawberry = get(Stawbery);
+    SceneObject *banana = live(step4), *strawberry = live(Stawbery);
     if (banana && strawberry && banana->activeSelf() && strawberry->activeSelf()) recipeDone(0);
 }
 
@@ -268,9 +271,9 @@ Routine KitchenScene_script::finish() {
 
 void KitchenScene_script::Next_btn1() {
     daimond = drawAmount(engine(), payments::kitchen.rewards[0]);
-    if (SceneObject* text = get(Text))
+    if (SceneObject* text = live(Text))
         if (auto* t = text->get<UIText>()) t->text = std::to_string(daimond);
-    show(get(reward_popup));
+    show(live(reward_popup));
     if (SceneObject* next = find("Next_btn")) next->localScale = {0, 0, 1};
 }
 
