@@ -113,6 +113,16 @@ void playState(SceneObject* o, const char* state) {
     if (auto* a = o ? o->get<Animator>() : nullptr) a->play(state);
 }
 
+void animate(SceneObject* o, bool on) {
+    if (auto* a = o ? o->get<Animator>() : nullptr) a->enabled = on;
+}
+
+void startIntro(SceneObject* anim, bool animateClip) {
+    SceneObject* clip = anim ? anim->child(0) : nullptr;
+    animate(clip, animateClip);
+    playSound(clip);
+}
+
 void tickOff(SceneObject* row, const std::string& result, bool normal) {
     if (!row) return;
     show(row->child(0));

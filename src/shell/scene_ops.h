@@ -52,6 +52,11 @@ bool writeText(SceneObject* o, const std::string& text);
 // The UI text of `o` read as a whole decimal integer; 0 when it is missing or not a number.
 int readNumber(const SceneObject* o);
 void playState(SceneObject* o, const char* state);  // the animation player's named state
+// Switches the object's animation player on or off, where it stands.
+void animate(SceneObject* o, bool on);
+// The first beat of a scene's intro: the clip on child 0 of `anim` switched on (or held still) and
+// its sound played.
+void startIntro(SceneObject* anim, bool animateClip);
 
 // A list row done (a test, a recipe step): its tick (child 0) shows and its own sound, a chime,
 // plays; a non-empty `result` shows on its result line (child 1), green when normal, rose when not.

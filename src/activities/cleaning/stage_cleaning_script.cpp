@@ -110,11 +110,7 @@ SceneObject* StageCleaning_Script::moveTo(const char* name, Vec3 local, double s
 
 Routine StageCleaning_Script::intro() {
     co_await wait(0.5);
-    if (auto holder = Anim.lock())
-        if (SceneObject* clip = holder->child(0)) {
-            if (auto* animation = clip->get<Animator>()) animation->enabled = false;
-            playSound(clip);
-        }
+    startIntro(Anim.lock().get(), false);
     co_await wait(1);
     show(Anim, false);
     if (SceneObject* cleaner = moveTo("Cleaner", kToolSlot, 0.5)) {

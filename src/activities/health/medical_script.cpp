@@ -25,10 +25,6 @@ namespace {
 
 SceneObject* childOf(SceneObject* o, std::size_t i) { return o ? o->child(i) : nullptr; }
 
-void switchAnimation(SceneObject* o, bool on) {
-    if (auto* a = o ? o->get<Animator>() : nullptr) a->enabled = on;
-}
-
 // A tool pressed once takes no second press while its step runs.
 void lockButton(SceneObject* o) {
     if (auto* b = o ? o->get<Button>() : nullptr) b->interactable = false;
@@ -65,9 +61,7 @@ Routine Medical_script::sceneStart() {
     if (findQuiet("Temp")) guide::lightNext(find("Temp"));
     else if (findQuiet("medc_obj")) guide::lightNext(find("medc_obj"));
     co_await wait(0.5);
-    SceneObject* intro = childOf(Anim.lock().get(), 0);
-    switchAnimation(intro, true);
-    playSound(intro);
+    startIntro(Anim.lock().get(), true);
     co_await wait(1);
     show(Anim.lock().get(), false);
 }
@@ -155,14 +149,14 @@ Routine Medical_script::heartRateTest() {
     lockButton(childOf(find("Heart_machine"), 0));
     co_await wait(0.6);
     SceneObject* machine = Machine.lock().get();
-    switchAnimation(machine, true);
+    animate(machine, true);
     show(Timer.lock().get());
     playState(childOf(Timer.lock().get(), 0), "clock");
     playSound(machine);
     const bool fast = engine().random().range(0, 1) == 1;
     co_await wait(7.5);
     machine = Machine.lock().get();
-    switchAnimation(machine, false);
+    animate(machine, false);
     stopSound(machine);
     show(childOf(machine, 5));
     writeText(childOf(machine, 5), std::string(fast ? "125" : "90") + "bmp");
@@ -202,7 +196,7 @@ Routine Medical_script::scan() {
     stopParticle(childOf(find("Xray"), 4));
     co_await wait(0.3);
     SceneObject* xray = find("Xray");
-    switchAnimation(xray, true);
+    animate(xray, true);
     playSound(xray);
 }
 

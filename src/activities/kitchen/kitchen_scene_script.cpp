@@ -111,10 +111,7 @@ void KitchenScene_script::update() {
 
 Routine KitchenScene_script::sceneStart() {
     co_await wait(0.5);
-    if (SceneObject* intro = live(Anim) ? live(Anim)->child(0) : nullptr) {
-        if (auto* animator = intro->get<Animator>()) animator->enabled = true;
-        playSound(intro);
-    }
+    startIntro(live(Anim), true);
     Charcters_fun();
     co_await wait(1);
     show(live(Anim), false);

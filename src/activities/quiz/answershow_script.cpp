@@ -34,12 +34,7 @@ void Answershow_script::update() {
 
 Routine Answershow_script::intro() {
     co_await wait(0.5);
-    SceneObject* host = nullptr;
-    if (auto anim = Anim.lock()) host = anim->child(0);
-    if (host) {
-        if (auto* animation = host->get<Animator>()) animation->enabled = false;
-        if (auto* sound = host->get<Sound>()) sound->play();
-    }
+    ops::startIntro(Anim.lock().get(), false);
     co_await wait(1);
     if (auto anim = Anim.lock()) anim->setActive(false);
     if (SceneObject* board = find("BPanel")) moveTo(board->ref(), "panel_ref", 0.5, nullptr);

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+#include "platform/object.h"
+#include "platform/routine.h"
+
+namespace velmora {
+
+// The dimmed, clocked wait of a timed spa treatment (the cucumber slices resting, the fish
+// nibbling): the screen dims, the clock glides in and ticks for 7.5 s, then glides away and the
+// screen brightens.
+struct TreatmentClock {
+    ObjectRef dull;      // the dimming overlay; children 3 and 4 are its open and close effects
+    ObjectRef clock;     // child 0 carries the "clock" animation state; its own sound ticks
+    ObjectRef clockIn;   // where the clock stands in view ...
+    ObjectRef clockOut;  // ... and out of view
+    ObjectRef appear;    // the sound of the clock coming in
+    double settle = 0;   // a pause between the clock's arrival and its ticking
+    bool rock = false;   // the clock rocks like an alarm before it leaves
+    std::function<void()> onTicking;  // what fades while the clock ticks
+};
+
+Routine runTreatment(TreatmentClock how);
+
+}  // namespace velmora
