@@ -4,6 +4,7 @@
 #include "activities/health/register_health.h"
 #include "activities/kitchen/register_kitchen.h"
 #include "activities/quiz/register_quiz.h"
+#include "activities/spa/register_spa.h"
 #include "ads/register_ads.h"
 #include "harness/art_sets.h"
 #include "harness/data_root.h"
@@ -41,6 +42,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerKitchen(engine->registry());
     registerCleaning(engine->registry());
     registerQuiz(engine->registry());
+    registerSpa(engine->registry());
     return engine;
 }
 

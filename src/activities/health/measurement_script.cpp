@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "activities/health/hint.h"
 #include "activities/health/measurement_route.h"
 #include "platform/animator.h"
 #include "platform/components.h"
@@ -13,6 +12,7 @@
 #include "shell/blink_animation.h"
 #include "shell/game_manager.h"
 #include "shell/guidance.h"
+#include "shell/hint.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "activities/health/cure_drag.h"
-#include "activities/health/hint.h"
 #include "platform/animator.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -13,6 +12,7 @@
 #include "platform/resources.h"
 #include "shell/blink_animation.h"
 #include "shell/game_manager.h"
+#include "shell/hint.h"
 #include "shell/music_rules.h"
 #include "shell/guidance.h"
 #include "shell/scene_ops.h"

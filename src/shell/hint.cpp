@@ -1,4 +1,4 @@
-#include "activities/health/hint.h"
+#include "shell/hint.h"
 
 #include "platform/behaviour.h"
 #include "platform/engine.h"

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace velmora {
+
+class Registry;
+
+// The face, hand and foot spas and the spa chooser.
+void registerSpa(Registry& r);
+
+}  // namespace velmora
