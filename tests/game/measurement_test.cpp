@@ -10,6 +10,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
+#include "shell/guidance.h"
 
 namespace velmora {
 namespace {
@@ -241,6 +242,39 @@ TEST(MeasurementTools, ASecondPressOfAStartedToolStartsNothing) {
         tool->get<Button>()->click();  // a second press while the step runs
         EXPECT_EQ(m.h.engine().routines().running(), routines) << c.tool;
         EXPECT_EQ(m.h.engine().tweens().count(), tweens) << c.tool;
+        EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
+    }
+}
+
+// Once a tape lies in its place, a hand traces its pull; a pull measures as a press does, and
+// the hand goes with it.
+TEST(MeasurementTapes, AHandTracesEachPullAndAPullMeasures) {
+    struct Case {
+        const char* tool;
+        const char* tape;
+        const char* end;
+        const char* meter;
+        bool Measurement_script::*measured;
+    };
+    for (const Case& c : {Case{"Measurement", "Tape", "Tape_end", "Meter", &Measurement_script::tape_bool},
+                          Case{"Height", "Tape1", "Tape1_end", "Meter1", &Measurement_script::height_bool}}) {
+        Measurement m;
+        if (c.measured == &Measurement_script::height_bool) m.tape();
+        m.h.tap(c.tool);
+        m.h.wait(0.5);
+        for (DragTrace* early : m.h.engine().all<DragTrace>())
+            EXPECT_FALSE(early->object().activeSelf()) << c.tape << " still sliding in";
+        m.h.wait(0.4);
+        SceneObject* trace = m.h.resolve(std::string(c.tape) + " trace");
+        ASSERT_NE(trace, nullptr) << c.tape;
+        EXPECT_TRUE(m.h.visible(*trace->child(0))) << c.tape;
+        ASSERT_TRUE(m.h.drag(c.tape, c.end, 0.4)) << c.tape;
+        EXPECT_TRUE(m.script->*c.measured) << c.tape;
+        EXPECT_FALSE(trace->activeSelf()) << c.tape;
+        m.h.wait(1);
+        EXPECT_FLOAT_EQ(m.h.resolve(c.meter)->get<UIImage>()->fillAmount(), 1.f) << c.tape;
+        m.h.wait(4);
+        EXPECT_FALSE(trace->activeSelf()) << c.tape << ": no hand comes back once measured";
         EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/components.h"
 #include "platform/pointer.h"
 #include "platform/prefs_store.h"
+#include "shell/drawn_bounds.h"
 
 namespace velmora {
 namespace {
@@ -66,6 +68,17 @@ Examination examine(std::uint32_t seed) {
         EXPECT_TRUE(h.resolve(std::string(row) + "/Tick")->activeSelf()) << row << ", seed " << seed;
         EXPECT_EQ(h.textOf(*h.resolve(std::string(row) + "/Result")), found) << "seed " << seed;
     }
+    // The machine has gone; its film stays pinned on the wall with the same result.
+    SceneObject& film = *h.resolve("Xray_film");
+    EXPECT_TRUE(h.visible(film)) << "seed " << seed;
+    const Vec2 pinned = film.position().xy();
+    h.wait(1);
+    EXPECT_NEAR(film.position().x, pinned.x, 1e-3) << "at rest on its pin, seed " << seed;
+    EXPECT_NEAR(film.localScale.x, 1, 1e-3) << "seed " << seed;
+    EXPECT_LE(std::abs(pinned.x) + film.size.x / 2, Camera::kWidth / 2) << "on screen, seed " << seed;
+    EXPECT_LE(std::abs(pinned.y) + film.size.y / 2, Camera::kHeight / 2) << "on screen, seed " << seed;
+    EXPECT_EQ(h.visible(*h.resolve("Film_broken")), broken) << "seed " << seed;
+    EXPECT_EQ(h.visible(*h.resolve("Film_intact")), !broken) << "seed " << seed;
     return {fever, fast, broken, h.engine().prefs().getInt("xray")};
 }
 
@@ -154,6 +167,32 @@ TEST(Checkup, TheScanTapCountsOnlyOnceTheMachineStandsInFrontOfHer) {
     h.wait(3.2);
     EXPECT_TRUE(h.resolve("skelton-broken")->activeSelf() || h.resolve("skelton-intact")->activeSelf());
     EXPECT_FALSE(h.resolve("skelton-broken")->activeSelf() && h.resolve("skelton-intact")->activeSelf());
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+// Once the X-ray tool is pressed, the hand leaves the tool for the machine, and no hand shows
+// while the machine scans.
+TEST(Checkup, AHandPointsAtTheMachineUntilTheScanAndNoneDuringIt) {
+    Harness h;
+    openStage(h, kCheckup);
+    medical(h).T_helper = medical(h).Ekg_helper = true;  // as the first two tests leave them
+    h.resolve("Xray_obj/#0")->get<Button>()->interactable = true;  // as the heart-rate test leaves it
+    h.engine().tweens().play("x_ind");
+    h.frames(2);
+    ASSERT_TRUE(h.visible(*h.resolve("x_ind")));
+    h.tap("@Medical_script.Xray_Machine");
+    h.wait(0.6);
+    EXPECT_FALSE(h.visible(*h.resolve("x_ind"))) << "the tool is pressed";
+    SceneObject* trace = h.resolve("Xray trace");
+    ASSERT_NE(trace, nullptr);
+    EXPECT_TRUE(h.visible(*trace->child(0))) << "a hand over the machine";
+    h.tap("Xray");
+    for (int step = 0; step < 8; ++step) {
+        h.wait(0.5);
+        EXPECT_FALSE(h.visible(*h.resolve("x_ind"))) << "scanning, " << step;
+        EXPECT_FALSE(trace->activeSelf()) << "scanning, " << step;
+    }
+    EXPECT_TRUE(medical(h).Main_helper);
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
@@ -315,6 +354,25 @@ TEST(Treatment, TheToolPanelPullsBackBeforeItSlidesUpAndOvershootsItsPlace) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
+// The report card carries the girl the player chose, in the picture the scene draws her with.
+TEST(Treatment, TheReportShowsTheChosenGirl) {
+    for (const char* girl : {"Aurora", "Bella", "Cleo"}) {
+        Harness h;
+        h.setRecord("Charcter_Name", girl);
+        h.openScene(kTreatment);
+        h.wait(5.5);
+        Medical_script& m = medical(h);
+        m.Mb_hleper = m.Minject_helper = m.icepack_helper = true;
+        h.wait(0.5);
+        h.tap("Next_btn");
+        h.wait(2);
+        SceneObject& portrait = *h.resolve("Report_girl");
+        EXPECT_TRUE(h.visible(portrait)) << girl;
+        EXPECT_EQ(h.spriteOf(portrait), girl);
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
 TEST(Treatment, TheReportGoesOnByTheScaleResult) {
     struct Case {
         int weight;
@@ -336,6 +394,36 @@ TEST(Treatment, TheReportGoesOnByTheScaleResult) {
 }
 
 // ---- Both stages ----
+
+// Where the X-ray machine, the wound pad and the syringe do their work, each lies wholly on
+// screen and above the tool panel, which is drawn over the world.
+TEST(MedicalStages, EachToolAtWorkLiesOnScreenAboveTheToolPanel) {
+    struct Case {
+        int scene;
+        const char* press;
+        const char* tool;
+    };
+    for (const Case c : {Case{kCheckup, "@Medical_script.Xray_Machine", "Xray"},
+                         Case{kTreatment, "@Medical_script.Bruises_Medc", "med bruise"},
+                         Case{kTreatment, "@Medical_script.injection", "Injection-1"}}) {
+        Harness h;
+        openStage(h, c.scene);
+        for (Button* b : h.engine().all<Button>()) b->interactable = true;  // as the steps before leave them
+        h.tap(c.press);
+        h.wait(0.6);
+        const Camera& camera = h.engine().camera();
+        const SceneObject& panel = *h.resolve("Panel");
+        const float panelTop = camera.screenToWorld(Camera::uiToScreen(panel.position().xy() + Vec2{0, panel.size.y / 2})).y;
+        const Vec2 corner = camera.screenToWorld({Camera::kWidth, Camera::kHeight});
+        const auto bounds = drawnBounds(*h.resolve(c.tool));
+        ASSERT_TRUE(bounds) << c.tool;
+        EXPECT_GE(bounds->min.x, -corner.x) << c.tool;
+        EXPECT_LE(bounds->max.x, corner.x) << c.tool;
+        EXPECT_LE(bounds->max.y, corner.y) << c.tool;
+        EXPECT_GE(bounds->min.y, panelTop) << c.tool << " clears the tool panel";
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
 
 TEST(MedicalStages, EachCompletionActsOnce) {
     struct Case {

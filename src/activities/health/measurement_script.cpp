@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "activities/health/measurement_route.h"
+#include "activities/health/report_portrait.h"
 #include "platform/animator.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -18,6 +19,8 @@
 namespace velmora {
 
 namespace {
+
+constexpr double kToolEntrySeconds = 0.8;  // a tape's slide to its place
 
 // The blink of a read-out ends for good, at once: a frame it had due this frame never shows
 // over what the step writes next.
@@ -109,13 +112,27 @@ void Measurement_script::Measurement() {
     stopHint(*this, "m_ind");
     SceneObject* tape = find("Tape");
     SceneObject* rest = find("Tape_ref");
-    if (tape && rest) tweenTo(tape, TweenKind::Position, rest->position(), 0.8, "InOutBack");
+    if (tape && rest) tweenTo(tape, TweenKind::Position, rest->position(), kToolEntrySeconds, "InOutBack");
     play("Tool_Entry");
+    startRoutine(showPull("Tape", "Tape_end", &Measurement_script::tape_bool));
+}
+
+// Once the tape lies in its place, a hand shows the pull along it until the player measures.
+Routine Measurement_script::showPull(const char* tape, const char* end, bool Measurement_script::*measured) {
+    co_await wait(kToolEntrySeconds);
+    SceneObject* from = find(tape);
+    SceneObject* to = find(end);
+    if (from && to && !(this->*measured)) guide::traceDrag(*from, *to);
+}
+
+void Measurement_script::endPull(const char* tape) {
+    if (SceneObject* t = find(tape)) guide::endTrace(*t);
 }
 
 void Measurement_script::Tape_btn() {
     if (tape_bool) return;
     tape_bool = true;
+    endPull("Tape");
     engine().tweens().pause("t_ind");
     stopHint(*this, "t1_ind");
     fillUp(find("Meter"));
@@ -156,13 +173,15 @@ void Measurement_script::Height() {
     highlight("Height");
     SceneObject* tape = find("Tape1");
     SceneObject* rest = find("Tape1_ref");
-    if (tape && rest) tweenTo(tape, TweenKind::Position, rest->position(), 0.8, "InOutBack");
+    if (tape && rest) tweenTo(tape, TweenKind::Position, rest->position(), kToolEntrySeconds, "InOutBack");
     play("Tool_Entry");
+    startRoutine(showPull("Tape1", "Tape1_end", &Measurement_script::height_bool));
 }
 
 void Measurement_script::Tape1_btn() {
     if (height_bool) return;
     height_bool = true;
+    endPull("Tape1");
     fillUp(find("Meter1"));
     play("Tape1");
     ops::show(ops::live(display1), true);
@@ -305,9 +324,7 @@ Routine Measurement_script::reportRoutine() {
     }
     ops::show(nameSprite, true);
     writeReadings();
-    // The report is hers: it carries the girl the player chose.
-    if (SceneObject* girl = find("Character"))
-        if (auto* sprite = girl->get<SpriteRenderer>()) ops::setSprite(find("Report_girl"), sprite->sprite);
+    showPortrait(find("Character"), find("Report_girl"));
     co_await wait(0.5);
     ops::show(ops::live(Measurement_obj), false);
     co_await wait(1);

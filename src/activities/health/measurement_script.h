@@ -65,6 +65,10 @@ public:
 
 private:
     Routine tapeRoutine();
+    // The traced hand of a tape's pull: from the tape, once it lies in place, to the end of its
+    // scale, until the tape has measured; endPull takes it away.
+    Routine showPull(const char* tape, const char* end, bool Measurement_script::*measured);
+    void endPull(const char* tape);
     Routine heightRoutine();
     Routine weightRoutine();
     // The scale's number runs up from 0 to what it found before the read-out shows it.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/health/cure_drag.h"
+#include "activities/health/report_portrait.h"
 #include "platform/animator.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -181,14 +182,18 @@ void Medical_script::Xray_Machine() {
         // The machine takes its scan tap only once it stands in front of the character.
         t.onComplete = [this] { xrayIn_ = true; };
         engine().tweens().add(std::move(t));
+        guide::traceDrag(*xray, *xray);  // a hand rides in on the machine and points at it until it is tapped
     }
     playSound(find("Xray_sound"));
     lockButton(childOf(find("Xray_obj"), 0));
+    // The machine is what to tap now: the hand over the tool would point at the wrong thing.
+    stopHint(*this, "x_ind");
 }
 
 void Medical_script::Xray_btn() {
     if (!xrayIn_ || scanStarted_) return;
     scanStarted_ = true;
+    if (SceneObject* xray = find("Xray")) guide::endTrace(*xray);
     startRoutine(scan());
 }
 
@@ -324,6 +329,7 @@ Routine Medical_script::reportAndLeave() {
         writeText(name, engine().prefs().getText("user_name"));
     }
     show(childOf(card, 0));
+    showPortrait(find("Character"), find("Report_girl"));
     co_await wait(0.5);
     co_await wait(1);
     card = childOf(Report.lock().get(), 0);

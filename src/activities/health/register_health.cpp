@@ -3,6 +3,7 @@
 #include "activities/health/cure_drag.h"
 #include "activities/health/measurement_script.h"
 #include "activities/health/medical_script.h"
+#include "activities/health/tape_pull.h"
 #include "activities/health/xray_anim.h"
 #include "platform/registry.h"
 
@@ -13,6 +14,7 @@ void registerHealth(Registry& r) {
     r.add<Medical_script>("Medical_script");
     r.add<Cure_drag>("Cure_drag");
     r.add<Xray_anim>("Xray_anim");
+    r.add<TapePull>("TapePull");
 }
 
 }  // namespace velmora

@@ -1,0 +1,13 @@
+#include "activities/health/report_portrait.h"
+
+#include "platform/components.h"
+#include "platform/object.h"
+#include "shell/scene_ops.h"
+
+namespace velmora {
+
+void showPortrait(SceneObject* girl, SceneObject* portrait) {
+    if (auto* sprite = girl ? girl->get<SpriteRenderer>() : nullptr) ops::setSprite(portrait, sprite->sprite);
+}
+
+}  // namespace velmora
