@@ -9,6 +9,8 @@
 #include "platform/particles.h"
 #include "platform/sound.h"
 #include "shell/drawn_bounds.h"
+#include "shell/pickup.h"
+#include "shell/rubbing.h"
 
 namespace velmora {
 
@@ -40,34 +42,14 @@ bool under(const SceneObject& spot, const SceneObject& tool) {
     return bounds && bounds->strictlyContains(tool.position().xy());
 }
 
-// An endless pulse per spot: its id names the spot, so a second press finds it running.
-void pulse(Engine& engine, SceneObject& spot, double delay) {
-    const std::string id = "hall_pulse_" + std::to_string(spot.id());
-    if (engine.tweens().exists(id)) return;
-    TweenSettings settings;
-    settings.target = spot.ref();
-    settings.kind = TweenKind::Scale;
-    settings.to = {hall::kPulseScale, hall::kPulseScale, spot.localScale.z};
-    settings.duration = hall::kPulseSeconds;
-    settings.delay = delay;
-    settings.yoyo = true;
-    settings.id = id;
-    engine.tweens().add(std::move(settings));
-}
-
 }  // namespace
 
-Stagecleaning_Drag* Stagecleaning_Drag::addTo(SceneObject& object) {
-    if (auto* existing = object.get<Stagecleaning_Drag>()) return existing;
-    return object.add<Stagecleaning_Drag>();
-}
+Stagecleaning_Drag* Stagecleaning_Drag::addTo(SceneObject& object) { return addOnce<Stagecleaning_Drag>(object); }
 
 void Stagecleaning_Drag::removeFrom(SceneObject& object) {
-    if (auto* drag = object.get<Stagecleaning_Drag>()) {
-        drag->dropped_ = true;  // the removal lands at the frame's end; no more moves until then
-        object.removeComponent(drag);
-    }
-    if (auto* collider = object.get<BoxCollider>()) object.removeComponent(collider);
+    auto* drag = object.get<Stagecleaning_Drag>();
+    if (drag) drag->dropped_ = true;  // the removal lands at the frame's end; no more moves until then
+    unpick(object, drag);
 }
 
 void Stagecleaning_Drag::onPress(const PointerEvent& ev) {
@@ -88,7 +70,8 @@ void Stagecleaning_Drag::onPress(const PointerEvent& ev) {
         if (SceneObject* hint = find(rule.hint))
             if (auto* fx = hint->get<ParticleEffect>()) fx->stop();
         if (SceneObject* spots = find(rule.spots))
-            for (auto& spot : spots->children()) pulse(engine(), *spot, rule.delay);
+            for (auto& spot : spots->children())
+                pulseMark(*spot, {hall::kPulseScale, hall::kPulseScale}, hall::kPulseSeconds, rule.delay);
     }
 }
 
@@ -105,13 +88,13 @@ void Stagecleaning_Drag::wipe() {
     for (const hall::WipeRule& rule : hall::kWipes) {
         if (object().name != rule.tool) continue;
         SceneObject* spot = find(rule.spot);
-        if (!spot || !under(*spot, object())) continue;
-        auto* sprite = spot->get<SpriteRenderer>();
+        if (!spot) continue;
+        const Rubbed rubbed = rubMark(*spot, object().position().xy(), 0, rule.step);
+        if (rubbed == Rubbed::Away) continue;
         SceneObject* soundObject = find(rule.sound);
         Sound* sound = soundObject ? soundObject->get<Sound>() : nullptr;
-        if (!isGone(sprite->color.a())) {
+        if (rubbed == Rubbed::Faded) {
             if (sound) sound->play();
-            sprite->color = Color(1, 1, 1, sprite->color.a() - rule.step);
             continue;
         }
         if (sound) sound->stop();

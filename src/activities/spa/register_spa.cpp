@@ -1,5 +1,9 @@
 #include "activities/spa/register_spa.h"
 
+#include "activities/spa/footspa_drag.h"
+#include "activities/spa/footspa_script.h"
+#include "activities/spa/footspa_selectionobject.h"
+#include "activities/spa/footspa_show.h"
 #include "activities/spa/hand_spa_script1.h"
 #include "platform/registry.h"
 
@@ -7,6 +11,10 @@ namespace velmora {
 
 void registerSpa(Registry& r) {
     r.add<HandSpa_script1>("HandSpa_script1");
+    r.add<Footspa_script>("Footspa_script");
+    r.add<Footspa_Drag>("Footspa_Drag");
+    r.add<Footspa_Selectionobject>("Footspa_Selectionobject");
+    r.add<Footspa_show>("Footspa_show");
 }
 
 }  // namespace velmora

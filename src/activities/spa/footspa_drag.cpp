@@ -1,0 +1,94 @@
+#include "activities/spa/footspa_drag.h"
+
+#include "activities/spa/foot_marks.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/sound.h"
+#include "shell/pickup.h"
+#include "shell/rubbing.h"
+#include "shell/scene_ops.h"
+
+namespace velmora {
+
+using namespace ops;
+
+namespace {
+
+void notify(const std::vector<std::function<void()>>& listeners) {
+    for (auto& f : listeners) f();
+}
+
+// The tool's sound runs on while it keeps rubbing instead of starting over on every movement.
+void keepPlaying(SceneObject* o) {
+    if (auto* sound = o ? o->get<Sound>() : nullptr; sound && !sound->isPlaying()) sound->play();
+}
+
+}  // namespace
+
+Footspa_Drag* Footspa_Drag::addTo(SceneObject& tool) { return addOnce<Footspa_Drag>(tool); }
+
+void Footspa_Drag::removeFrom(SceneObject& tool) {
+    auto* drag = tool.get<Footspa_Drag>();
+    if (drag) drag->removed_ = true;  // the removal lands at the frame's end; no more moves until then
+    unpick(tool, drag);
+}
+
+void Footspa_Drag::onPress(const PointerEvent& ev) {
+    if (removed_) return;
+    offset = object().position() - Vec3{ev.world.x, ev.world.y, 0};
+    pos = object().position();
+    notify(ActionDownEvent);
+    playSound(find("Up_sound"));
+    pulseMarks();
+}
+
+// Each tool's marks start pulsing on its first pickup and keep at it; its sparkle stops.
+void Footspa_Drag::pulseMarks() {
+    bool mine = false;
+    for (const foot::PulseRule& rule : foot::kPulses) {
+        if (object().name != rule.tool) continue;
+        mine = true;
+        if (rule.group) {
+            if (SceneObject* group = find(rule.group))
+                for (auto& mark : group->children()) pulseMark(*mark, rule.scale, foot::kPulseSeconds);
+        } else if (SceneObject* mark = find(rule.mark)) {
+            pulseMark(*mark, rule.scale, foot::kPulseSeconds);
+        }
+    }
+    if (mine) stopParticle(find("Blink_particles"));
+}
+
+void Footspa_Drag::onDrag(const PointerEvent& ev) {
+    if (removed_) return;
+    object().setPosition(Vec3{ev.world.x, ev.world.y, 0} + offset);
+    notify(ActionMoveEvent);
+    rubMarks();
+}
+
+void Footspa_Drag::rubMarks() {
+    Footspa_script* spa = nullptr;
+    const Vec2 at = object().position().xy();
+    for (const foot::MarkRule& rule : foot::kMarks) {
+        if (object().name != rule.tool) continue;
+        SceneObject* mark = find(rule.mark);
+        if (!mark) continue;
+        const Rubbed rubbed = rubMark(*mark, at, rule.threshold, rule.step);
+        if (rubbed == Rubbed::Away) continue;
+        if (rubbed == Rubbed::Faded) {
+            keepPlaying(find(rule.sound));
+            continue;
+        }
+        stopSound(find(rule.sound));
+        if (!spa) spa = Footspa_script::instance(engine());
+        if (spa) spa->*rule.flag = true;
+    }
+}
+
+void Footspa_Drag::onRelease(const PointerEvent&) {
+    if (removed_) return;
+    notify(ActionUpEvent);
+    object().setPosition(pos);
+    playSound(find("Down_sound"));
+}
+
+}  // namespace velmora

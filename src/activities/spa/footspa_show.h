@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/behaviour.h"
+#include "platform/object.h"
+#include "platform/registry.h"
+
+namespace velmora {
+
+class Footspa_Selectionobject;
+
+// Puts the tool the player chose beside the foot, ready to drag.
+class Footspa_show : public Behaviour {
+public:
+    ObjectRef clicked_object;  // the last pressed tool button (it carries a Footspa_Selectionobject)
+
+    static void describe(Description<Footspa_show>& d) { d.handler("Tool_movement", &Footspa_show::Tool_movement); }
+
+    // Clears the panel's highlights; when the pressed button shows its tool's picture, the tool
+    // takes its name and picture, comes to the foot with a sparkle and can be dragged, and the
+    // button's entry lights.
+    void Tool_movement();
+
+private:
+    Footspa_Selectionobject* chosen() const;
+};
+
+}  // namespace velmora

@@ -1,0 +1,12 @@
+#include "shell/pickup.h"
+
+#include "platform/components.h"
+
+namespace velmora {
+
+void unpick(SceneObject& o, Component* drag) {
+    if (drag) o.removeComponent(drag);
+    if (auto* collider = o.get<BoxCollider>()) o.removeComponent(collider);
+}
+
+}  // namespace velmora

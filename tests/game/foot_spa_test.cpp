@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "activities/spa/footspa_drag.h"
+#include "activities/spa/footspa_script.h"
+#include "activities/spa/footspa_selectionobject.h"
+#include "harness/harness.h"
+#include "platform/components.h"
+#include "platform/pointer.h"
+#include "platform/prefs_store.h"
+#include "platform/resources.h"
+
+namespace velmora {
+namespace {
+
+const std::vector<std::string> kDirt = {"Dirt1", "Dirt2", "Dirt3", "Dirt4", "Dirt5",
+                                        "Dirt6", "Dirt7", "Dirt8", "Dirt9", "Dirt10"};
+const std::vector<std::string> kDust = {"Dust_mask1", "Dust_mask2", "Dust_mask3", "Dust_mask4"};
+
+// The foot spa opened and its intro played: the tool row is in and the nail file is on offer.
+struct FootSpa {
+    Harness h;
+    Footspa_script* script = nullptr;
+
+    explicit FootSpa(const std::string& girl = "Aurora") {
+        h.setRecord("Charcter_Name", girl);
+        h.openScene("FootspaScene");
+        h.wait(2.5);
+        script = h.engine().all<Footspa_script>().front();
+    }
+    // Picks a tool from its button and waits for it to come down beside the foot.
+    void choose(const std::string& button) {
+        h.tap(button + "/#0/#0");
+        h.wait(0.6);
+    }
+    void clean(const std::string& button, const std::string& tool, const std::vector<std::string>& marks, double each) {
+        choose(button);
+        for (const auto& mark : marks) h.rub(tool, mark, each);
+        h.wait(0.5);
+    }
+    void fileNails() { clean("NailFiler", "Nailfiler", kDirt, 0.5); }
+    void rasp() { clean("Deadskin_Remover", "Remover", {"Crack2", "Crack1"}, 1.8); }
+    void brush() { clean("Rubbing Brush", "Rubbing_brush", kDust, 1.6); }
+
+    SceneObject& at(const std::string& name) { return *h.resolve(name); }
+    float alpha(const std::string& mark) { return at(mark).get<SpriteRenderer>()->color.a(); }
+    bool playing(const std::string& name) { return h.playing(at(name)); }
+    // One pointer movement a frame about the mark's centre, never leaving it.
+    void moveOver(const std::string& mark, int times) {
+        Pointer& pointer = h.engine().pointer();
+        const Vec2 centre = pointer.screenPositionOf(at(mark));
+        for (int i = 0; i < times; ++i) {
+            pointer.move(centre + Vec2{i % 2 ? 6.f : -6.f, 0});
+            h.frames(1);
+        }
+    }
+    void moveTo(Vec2 screen) {
+        h.engine().pointer().move(screen);
+        h.frames(1);
+    }
+    std::string firstFailure() { return h.failures().empty() ? "" : h.failures().front(); }
+};
+
+// Every mark fades by its step on each movement over it, is never taken past its threshold, and
+// counts as done only on a movement over it after it got there.
+TEST(FootSpa, AMarkIsDoneOnlyOnAMoveOverItAfterReachingItsThreshold) {
+    struct Case {
+        const char* mark;
+        void (*before)(FootSpa&);
+        const char* tool;
+        const char* sound;
+        float threshold;
+        int fadingMoves;
+        bool Footspa_script::*flag;
+    };
+    const Case cases[] = {
+        {"Dirt1", [](FootSpa& s) { s.choose("NailFiler"); }, "Nailfiler", "Nailfiler_sound", 0.2f, 16, &Footspa_script::d_bool1},
+        {"Dirt10", [](FootSpa& s) { s.choose("NailFiler"); }, "Nailfiler", "Nailfiler_sound", 0.2f, 16, &Footspa_script::d_bool10},
+        {"Crack1",
+         [](FootSpa& s) {
+             s.fileNails();
+             s.choose("Deadskin_Remover");
+         },
+         "Remover", "Remover_sound", 0.01f, 99, &Footspa_script::c_bool1},
+        {"Dust_mask3",
+         [](FootSpa& s) {
+             s.fileNails();
+             s.rasp();
+             s.choose("Rubbing Brush");
+         },
+         "Rubbing_brush", "Rubbing_sound", 0.1f, 90, &Footspa_script::dust_helper3},
+    };
+    for (const Case& c : cases) {
+        FootSpa spa;
+        c.before(spa);
+        ASSERT_TRUE(spa.h.press(c.tool)) << c.mark;
+        spa.moveOver(c.mark, c.fadingMoves - 1);
+        EXPECT_GT(spa.alpha(c.mark), c.threshold + 1e-6f) << c.mark << " one move before its threshold";
+        spa.moveOver(c.mark, 1);
+        const float reached = spa.alpha(c.mark);
+        EXPECT_LE(reached, c.threshold + 1e-6f) << c.mark;
+        EXPECT_GT(reached, c.threshold - 1e-5f) << c.mark << " stops at its threshold or just below";
+        EXPECT_EQ(spa.at(c.mark).get<SpriteRenderer>()->color.r(), 1.f) << c.mark << " is whitened as it fades";
+        EXPECT_TRUE(spa.playing(c.sound)) << c.mark;
+        EXPECT_FALSE(spa.script->*c.flag) << c.mark << " is not done on the move that faded it";
+
+        // Off the mark the move does nothing; back over it, the mark is done and the sound stops.
+        spa.moveTo({40, 540});
+        EXPECT_FALSE(spa.script->*c.flag) << c.mark << " done by a move elsewhere";
+        spa.moveOver(c.mark, 1);
+        EXPECT_TRUE(spa.script->*c.flag) << c.mark;
+        EXPECT_FALSE(spa.playing(c.sound)) << c.mark;
+        spa.moveOver(c.mark, 30);
+        EXPECT_EQ(spa.alpha(c.mark), reached) << c.mark << " never fades further";
+        spa.h.release();
+        EXPECT_TRUE(spa.h.failures().empty()) << c.mark << ": " << spa.firstFailure();
+    }
+}
+
+// With both cracks under the rasp on one frame, "Crack2" is rubbed first: the sound of the last
+// crack tested, "Crack1", is what the frame ends with.
+TEST(FootSpa, TheRaspTestsTheSecondCrackBeforeTheFirst) {
+    struct Case {
+        float crack1, crack2;  // alphas before the move
+        bool soundAfter;
+    };
+    for (const Case c : {Case{0.01f, 1.f, false}, Case{1.f, 0.01f, true}}) {
+        FootSpa spa;
+        spa.fileNails();
+        spa.choose("Deadskin_Remover");
+        spa.at("Crack2").setPosition(spa.at("Crack1").position());
+        spa.at("Crack1").get<SpriteRenderer>()->setAlpha(c.crack1);
+        spa.at("Crack2").get<SpriteRenderer>()->setAlpha(c.crack2);
+        ASSERT_TRUE(spa.h.press("Remover"));
+        spa.moveOver("Crack1", 1);
+        EXPECT_EQ(spa.playing("Remover_sound"), c.soundAfter) << "Crack1 at " << c.crack1;
+        EXPECT_EQ(spa.script->c_bool1, c.crack1 < 0.5f);
+        EXPECT_EQ(spa.script->c_bool2, c.crack2 < 0.5f);
+        spa.h.release();
+        EXPECT_TRUE(spa.h.failures().empty()) << spa.firstFailure();
+    }
+}
+
+// A release anywhere puts the tool back where it was picked up; the marks it set pulsing keep
+// pulsing, and picking it up again starts no second pulse.
+TEST(FootSpa, ReleaseSnapsTheToolBackWhileItsMarksKeepPulsing) {
+    struct Case {
+        const char* button;
+        const char* tool;
+        void (*before)(FootSpa&);
+        std::vector<std::string> marks;
+        float pulse;
+    };
+    const std::vector<Case> cases = {
+        {"NailFiler", "Nailfiler", [](FootSpa&) {}, {"Dirt1", "Dirt5"}, 1.03f},
+        {"NailFiler", "Nailfiler", [](FootSpa&) {}, {"Dirt6", "Dirt10"}, 1.05f},
+        {"Deadskin_Remover", "Remover", [](FootSpa& s) { s.fileNails(); }, {"Crack1", "Crack2"}, 1.1f},
+        {"Rubbing Brush", "Rubbing_brush", [](FootSpa& s) { s.fileNails(); s.rasp(); }, kDust, 1.4f},
+    };
+    for (const Case& c : cases) {
+        FootSpa spa;
+        c.before(spa);
+        spa.choose(c.button);
+        SceneObject& tool = spa.at(c.tool);
+        const Vec3 rest = tool.position();
+        EXPECT_TRUE(spa.playing("Blink_particles")) << c.tool;
+        ASSERT_TRUE(spa.h.press(c.tool)) << c.tool;
+        EXPECT_TRUE(spa.playing("Up_sound")) << c.tool;
+        spa.h.wait(0.9);  // the last sparks die out
+        EXPECT_FALSE(spa.playing("Blink_particles")) << c.tool << ": picking it up ends its sparkle";
+        spa.moveTo({700, 300});
+        spa.moveTo({640, 260});
+        EXPECT_NE(tool.position(), rest) << c.tool << " follows the finger";
+        spa.h.release();
+        EXPECT_EQ(tool.position(), rest) << c.tool;
+        EXPECT_TRUE(spa.playing("Down_sound")) << c.tool;
+
+        const std::size_t tweens = spa.h.engine().tweens().count();
+        spa.h.tap(c.tool);
+        spa.h.tap(c.tool);
+        EXPECT_EQ(spa.h.engine().tweens().count(), tweens) << c.tool << ": presses stack no pulses";
+        for (const auto& mark : c.marks) {
+            float widest = 0;
+            for (int frame = 0; frame < 30; ++frame) {
+                spa.h.frames(1);
+                widest = std::max(widest, spa.at(mark).localScale.x);
+            }
+            EXPECT_NEAR(widest, c.pulse, 0.01f) << mark << " pulses to its size after the release";
+        }
+        EXPECT_TRUE(spa.h.failures().empty()) << c.tool << ": " << spa.firstFailure();
+    }
+}
+
+TEST(FootSpa, AButtonWhosePictureIsNotItsToolOnlyClearsTheHighlights) {
+    FootSpa spa;
+    SceneObject& button = spa.at("NailFiler/#0/#0");
+    button.get<Footspa_Selectionobject>()->tool = spa.h.engine().resources().sprite("Spa/Foot/Rubbing_brush");
+    SceneObject& tool = spa.at("Nailfiler");
+    const Vec3 away = tool.position();
+    ASSERT_TRUE(spa.h.tap("NailFiler/#0/#0"));
+    spa.h.wait(0.6);
+    for (const auto& entry : spa.at("container").children())
+        EXPECT_FALSE(entry->get<UIImage>()->enabled) << entry->name << " still lit";
+    EXPECT_EQ(tool.position(), away) << "the tool stays where it was";
+    EXPECT_EQ(tool.get<Footspa_Drag>(), nullptr);
+    EXPECT_EQ(spa.h.spriteOf(tool), "Nail_file");
+    EXPECT_FALSE(spa.playing("Entry_Sound"));
+    EXPECT_FALSE(spa.playing("Blink_particles"));
+    EXPECT_TRUE(spa.h.engine().tweens().isPlaying("n_ind")) << "the hint still points at the nail file";
+    EXPECT_TRUE(spa.h.failures().empty()) << spa.firstFailure();
+}
+
+// Each step's end puts its tool away for good and hands the row on to the next button.
+TEST(FootSpa, EachStepPutsItsToolAwayAndOffersTheNextButton) {
+    struct Step {
+        void (*play)(FootSpa&);
+        const char* tool;
+        const char* done;      // the spent button
+        const char* next;         // the button on offer now ...
+        const char* nextPicture;  // ... its picture, coloured again ...
+        const char* nextHint;     // ... and its hint
+        const char* oldHint;
+    };
+    const Step steps[] = {
+        {[](FootSpa& s) { s.fileNails(); }, "Nailfiler", "NailFiler/#0/#0", "Deadskin_Remover/#0/#0", "Deadskin_Remover/#0/#0", "r_ind", "n_ind"},
+        {[](FootSpa& s) { s.rasp(); }, "Remover", "Deadskin_Remover/#0/#0", "Rubbing Brush/#0/#0", "Rubbing Brush/#0/#0", "r1_ind", "r_ind"},
+        {[](FootSpa& s) { s.brush(); }, "Rubbing_brush", "Rubbing Brush/#0/#0", "FishMessage/#0", "FishMessage/#0/#0", "f_ind", "r1_ind"},
+    };
+    FootSpa spa;
+    Tweens& tweens = spa.h.engine().tweens();
+    for (const Step& step : steps) {
+        step.play(spa);
+        SceneObject& tool = spa.at(step.tool);
+        EXPECT_EQ(tool.get<Footspa_Drag>(), nullptr) << step.tool;
+        EXPECT_EQ(tool.get<BoxCollider>(), nullptr) << step.tool;
+        EXPECT_NEAR(tool.localPosition.x, -9.19f, 1e-3f) << step.tool << " is put away";
+        EXPECT_NEAR(tool.localPosition.y, 2.17f, 1e-3f) << step.tool;
+        SceneObject& done = spa.at(step.done);
+        EXPECT_FALSE(done.get<Button>()->interactable) << step.done;
+        EXPECT_TRUE(done.get<Grayscale>()->enabled) << step.done;
+        SceneObject& next = spa.at(step.next);
+        EXPECT_TRUE(next.get<Button>()->interactable) << step.next;
+        EXPECT_FALSE(spa.at(step.nextPicture).get<Grayscale>()->enabled) << step.nextPicture;
+        EXPECT_TRUE(tweens.isPlaying(step.nextHint)) << step.nextHint;
+        EXPECT_FALSE(tweens.isPlaying(step.oldHint)) << step.oldHint;
+        EXPECT_EQ(spa.at(step.oldHint).localScale.x, 0.f) << step.oldHint << " no longer shows";
+    }
+    EXPECT_TRUE(spa.script->Maindirt_helper && spa.script->Maincrck_helper && spa.script->Maindust_helper);
+    EXPECT_FALSE(spa.script->Mainfish_helper);
+    EXPECT_EQ(spa.at("Next_btn").localScale.x, 0.f);
+    EXPECT_TRUE(spa.h.failures().empty()) << spa.firstFailure();
+}
+
+// Two taps on the fish run one treatment: the screen dims once, and the clock, having rocked,
+// stands upright when it leaves and stays so.
+TEST(FootSpa, TheFishTreatmentRunsOnceAndTheClockStopsRockingBeforeItLeaves) {
+    FootSpa spa;
+    spa.fileNails();
+    spa.rasp();
+    spa.brush();
+    ASSERT_TRUE(spa.h.tap("FishMessage/#0"));
+    spa.h.wait(1);
+    spa.h.tap("FishMessage/#0");
+    for (const char* fish : {"fish-3", "fish-4", "fish-7"}) EXPECT_TRUE(spa.h.visible(spa.at(fish))) << fish;
+    spa.h.wait(7.5);
+    EXPECT_NE(spa.at("Clock").localRotation, 0.f) << "the clock rocks before it leaves";
+    spa.h.wait(1);
+    EXPECT_TRUE(spa.script->Mainfish_helper);
+    EXPECT_EQ(spa.at("Dull_screen").localScale.x, 0.f);
+    for (const char* dots : {"Dots1", "Dots2", "Dosts3", "Dots5"}) EXPECT_EQ(spa.alpha(dots), 0.f) << dots;
+    for (const char* fish : {"fish-3", "fish-4", "fish-7"}) EXPECT_FALSE(spa.h.visible(spa.at(fish))) << fish;
+    for (int second = 0; second < 10; ++second) {
+        spa.h.wait(1);
+        EXPECT_EQ(spa.at("Clock").localRotation, 0.f) << "still rocking " << second << " s later";
+        EXPECT_EQ(spa.at("Dull_screen").localScale.x, 0.f) << "dimmed again " << second << " s later";
+    }
+    EXPECT_FALSE(spa.at("FishMessage/#0").get<Button>()->interactable);
+    EXPECT_NEAR(spa.at("Next_btn").localScale.x, 0.9f, 1e-3f);
+    ASSERT_TRUE(spa.h.tap("Next_btn"));
+    EXPECT_EQ(spa.h.engine().prefs().getInt("Footspa_scene"), 1);
+    EXPECT_EQ(spa.h.record("Scene_name"), "popup7");
+    EXPECT_TRUE(spa.h.failures().empty()) << spa.firstFailure();
+}
+
+// Each girl's foot is her own drawing in her skin tone, not a stand-in.
+TEST(FootSpa, EachGirlSoaksHerOwnFoot) {
+    for (const char* girl : {"Aurora", "Bella", "Cleo"}) {
+        FootSpa spa(girl);
+        EXPECT_EQ(spa.h.spriteOf(spa.at("Foot")), girl);
+        EXPECT_EQ(spa.h.engine().resources().sourceOf(std::string("Velmora/feets/") + girl), Resources::Source::Asset) << girl;
+        EXPECT_TRUE(spa.h.failures().empty()) << girl << ": " << spa.firstFailure();
+    }
+}
+
+}  // namespace
+}  // namespace velmora
