@@ -159,6 +159,7 @@ void Pointer::doPress(Vec2 at) {
     if (down_) doRelease();
     position_ = at;
     down_ = true;
+    lastInput_ = engine_.time().now();
     // A press anywhere else ends the editing of the focused text field, as leaving a field does.
     InputField* editing = focusedInput();
     SceneObject* ui = uiAt(at);
@@ -189,6 +190,7 @@ void Pointer::doMove(Vec2 at) {
         hover(hit ? receiverOf(hit) : nullptr, at);
         return;
     }
+    lastInput_ = engine_.time().now();
     SceneObject* p = pressed();
     if (!p || p->destroyed()) {
         if (wasSet(pressed_)) cancel();
@@ -208,6 +210,7 @@ void Pointer::doMove(Vec2 at) {
 void Pointer::doRelease() {
     if (!down_) return;
     down_ = false;
+    lastInput_ = engine_.time().now();
     SceneObject* p = pressed();
     pressed_.reset();
     if (!p || p->destroyed()) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <vector>
 
 #include "platform/math.h"
@@ -25,6 +26,9 @@ public:
     void cancel();    // the press ends without a release (scene change, target gone)
 
     bool isDown() const { return down_; }
+    // Game time of the latest press, drag movement or release; -infinity before the first.
+    // Moving a mouse that is not pressed does not count: it is not acting on the scene.
+    double lastInputAt() const { return lastInput_; }
     Vec2 position() const { return position_; }
     SceneObject* pressed() const { return pressed_.lock().get(); }
     SceneObject* selected() const { return selected_.lock().get(); }  // the UI object pressed last
@@ -54,6 +58,7 @@ private:
     std::vector<Event> queue_;
     bool down_ = false;
     bool pressedUi_ = false;
+    double lastInput_ = -std::numeric_limits<double>::infinity();
     Vec2 position_;
     ObjectRef pressed_;
     ObjectRef hovered_;

@@ -10,6 +10,7 @@
 #include "platform/pointer.h"
 #include "platform/resources.h"
 #include "shell/scene_ops.h"
+#include "shell/tool_glow.h"
 
 namespace velmora {
 
@@ -20,7 +21,6 @@ constexpr double kBounceSeconds = 0.8;  // one hop
 constexpr float kBounceLift = 0.08f;    // of the tool's own size
 // One pass of a traced drag: a rest at the start, the slide, a rest at the end.
 constexpr double kTraceRest = 0.25, kTraceSlide = 1.0;
-constexpr double kIdleSeconds = 3;  // without input, the hint comes back
 const Vec2 kFingertip{30, -55};  // from the hand picture's centre to its fingertip
 const Color kPlum = Color::fromHex("#4A148C");
 const Color kGold = Color::fromHex("#FFC107");
@@ -72,6 +72,36 @@ void noteOnPress(SceneObject& place, SceneObject& pressable, const std::string& 
     b->note = note->ref();
 }
 
+// A card over the scene (an offer, a reward) takes the presses where the tool is: the tool's hint
+// waits under it rather than pointing through it.
+bool coveredByCard(SceneObject& tool) {
+    Pointer& pointer = tool.engine().pointer();
+    SceneObject* top = pointer.uiAt(pointer.screenPositionOf(tool));
+    return top && top != &tool && !top->isDescendantOf(&tool);
+}
+
+bool isWorldTool(const SceneObject& tool) { return !tool.ui && tool.get<SpriteRenderer>(); }
+bool isOwnButton(const SceneObject& tool) { return tool.ui && tool.get<Button>(); }
+
+// The button a tool is pressed by: a world tool and a canvas button are their own.
+SceneObject* buttonOf(SceneObject* tool) {
+    if (!tool) return nullptr;
+    return isWorldTool(*tool) || isOwnButton(*tool) ? tool : tool->child(0);
+}
+
+// Every tool in the scene but `keep` goes dark and still. A canvas tool that has been lit holds
+// a bounce: its glow (its image) goes with it.
+void darkenAllBut(Engine& engine, const SceneObject* keep) {
+    for (NextBounce* bounce : engine.all<NextBounce>()) {
+        SceneObject& tool = bounce->object();
+        if (&tool == keep) continue;
+        bounce->light(false);
+        if (tool.ui && !isOwnButton(tool)) ops::showImage(&tool, false);
+    }
+    for (ToolGlow* glow : engine.all<ToolGlow>())
+        if (glow->object().parent() != keep) glow->light(false);
+}
+
 }  // namespace
 
 namespace guide {
@@ -110,7 +140,13 @@ void comingSoon(SceneObject& place) {
 void markDone(SceneObject* tool) {
     if (!tool) return;
     if (auto* bounce = tool->get<NextBounce>()) bounce->light(false);
-    ops::greyButton(tool->child(0));
+    if (isOwnButton(*tool)) return;
+    ops::greyButton(buttonOf(tool));
+    if (isWorldTool(*tool)) {
+        if (ToolGlow* glow = ToolGlow::find(*tool)) glow->light(false);
+        tickWorldTool(*tool);
+        return;
+    }
     ops::showImage(tool, false);
     if (tool->findPath("Done_tick")) return;
     const float side = std::min(tool->size.x, tool->size.y);
@@ -120,6 +156,13 @@ void markDone(SceneObject* tool) {
 
 void lightInUse(SceneObject* tool) {
     if (!tool) return;
+    darkenAllBut(tool->engine(), tool);
+    if (auto* bounce = tool->get<NextBounce>()) bounce->light(false);
+    if (isWorldTool(*tool)) {
+        if (ToolGlow* glow = ToolGlow::of(*tool)) glow->light(true);
+        return;
+    }
+    if (isOwnButton(*tool)) return;  // its picture is the button itself: nothing to light
     SceneObject* row = tool->parent();
     if (row)
         for (const auto& other : row->children())
@@ -135,19 +178,39 @@ void lightNext(SceneObject* tool) {
 }
 
 void passOn(SceneObject* done, SceneObject* next) {
-    ops::offerButton(next ? next->child(0) : nullptr);
+    ops::offerButton(buttonOf(next));
     markDone(done);
     lightNext(next);
 }
 
-void traceDrag(SceneObject& from, SceneObject& to) {
+bool isLit(SceneObject& tool) {
+    if (auto* bounce = tool.get<NextBounce>(); bounce && bounce->lit()) return true;
+    if (isWorldTool(tool)) {
+        ToolGlow* glow = ToolGlow::find(tool);
+        return glow && glow->lit();
+    }
+    if (isOwnButton(tool)) return false;
+    auto* glow = tool.get<UIImage>();
+    return glow && glow->enabled;
+}
+
+SceneObject* traceDrag(SceneObject& from, SceneObject& to) {
+    for (DragTrace* trace : from.engine().all<DragTrace>())
+        if (trace->from.lock().get() == &from) {
+            trace->to = to.ref();
+            trace->object().setActive(true);
+            trace->putUp();
+            return &trace->object();
+        }
     SceneObject* canvas = from.engine().find("Canvas", nullptr, false);
-    if (!canvas) return;
+    if (!canvas) return nullptr;
     SceneObject* trace = uiChild(*canvas, from.name + " trace", uiPointOf(from), {150, 150});
     image(*uiChild(*trace, "Hand", {0, 0}, {150, 150}), "hint_hand", Color::white())->raycastTarget = false;
     auto* behaviour = trace->add<DragTrace>();
     behaviour->from = from.ref();
     behaviour->to = to.ref();
+    behaviour->putUp();
+    return trace;
 }
 
 void endTrace(SceneObject& from) {
@@ -157,7 +220,18 @@ void endTrace(SceneObject& from) {
 
 }  // namespace guide
 
-// The hand goes while the player presses and comes back once they have been still a while.
+void HintClock::putUp(Engine& engine) { putUp_ = engine.time().now(); }
+
+double HintClock::showingFor(Engine& engine) const {
+    const Pointer& pointer = engine.pointer();
+    if (pointer.isDown()) return -1;
+    const double now = engine.time().now();
+    // Input up to the moment it was put up is what called it up: it shows at once.
+    if (pointer.lastInputAt() <= putUp_) return now - putUp_;
+    return now - pointer.lastInputAt() - guide::kIdleSeconds;
+}
+
+// The hand slides from one end to the other while the hint clock shows it.
 void DragTrace::update() {
     auto a = from.lock();
     auto b = to.lock();
@@ -166,10 +240,7 @@ void DragTrace::update() {
         object().setActive(false);
         return;
     }
-    const double now = engine().time().now();
-    if (born_ < 0) born_ = now;
-    if (engine().pointer().isDown()) lastInput_ = now;
-    const double since = lastInput_ < 0 ? now - born_ : now - lastInput_ - kIdleSeconds;
+    const double since = coveredByCard(*a) ? -1 : clock_.showingFor(engine());
     if (hand->activeSelf() != (since >= 0)) hand->setActive(since >= 0);
     if (since < 0) return;
     const double t = std::fmod(since, 2 * kTraceRest + kTraceSlide);
@@ -183,19 +254,28 @@ void NextBounce::light(bool on) {
     if (on == on_) return;
     on_ = on;
     if (on) {
-        rest_ = object().localScale;
+        rest_ = written_ = object().localScale;
         from_ = engine().time().now();
     } else {
-        object().localScale = rest_;
+        rest();
     }
+}
+
+// Back to the resting scale, unless the scene has set one of its own since.
+void NextBounce::rest() {
+    if (object().localScale == written_) object().localScale = rest_;
 }
 
 // A hop up and a settle, over and over: the scale swells by the lift and comes back.
 void NextBounce::update() {
     if (!on_) return;
-    const double beat = std::fmod(engine().time().now() - from_, kBounceSeconds) / kBounceSeconds;
+    if (object().localScale != written_) rest_ = object().localScale;  // the scene moved it
+    double beat = 0;
+    if (engine().pointer().pressed() != &object())
+        beat = std::fmod(engine().time().now() - from_, kBounceSeconds) / kBounceSeconds;
     const float grow = 1 + kBounceLift * static_cast<float>(std::sin(beat * std::numbers::pi));
-    object().localScale = {rest_.x * grow, rest_.y * grow, rest_.z};
+    written_ = {rest_.x * grow, rest_.y * grow, rest_.z};
+    object().localScale = written_;
 }
 
 void ButtonFace::update() {

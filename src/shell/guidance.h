@@ -7,8 +7,13 @@
 
 namespace velmora {
 
+class Engine;
+
 // The one way every scene tells a player what to press and what cannot be pressed yet.
 namespace guide {
+
+// A hint that went while the player was busy comes back after this long without input.
+inline constexpr double kIdleSeconds = 3;
 
 // A place that cannot open yet: a lock on it; a press wiggles it and says `why` beside it.
 void lockPlace(SceneObject& place, SceneObject& pressable, const std::string& why);
@@ -16,34 +21,60 @@ void lockPlace(SceneObject& place, SceneObject& pressable, const std::string& wh
 // nothing, wiggles it and says so.
 void comingSoon(SceneObject& place);
 
+// Three kinds of tool take the light:
+// - a tool on the canvas that holds its glow (its UI image) and its button (its child 0);
+// - a world sprite (a basket, a broom): its glow is a light drawn under it (ToolGlow);
+// - a button on the canvas that is its own picture (Next): it only bounces.
+// Only one tool in the scene is lit at a time.
+
 // A tool whose step is done: its button greys and takes no presses, its glow goes and a tick
-// shows on it. `tool` holds the glow (its UI image) and the button (its child 0).
+// shows on it (a button on the canvas only stops bouncing).
 void markDone(SceneObject* tool);
 
-// The one tool to press next: its glow (its UI image) lights and it bounces, and every other tool
-// in its row goes dark and still.
+// The one tool to press next: its glow lights and it bounces, and every other tool in the scene
+// goes dark and still (on the canvas, every other tool in its row too).
 void lightNext(SceneObject* tool);
-// The tool in use: it keeps its glow, alone in its row, and stands still.
+// The tool in use: it keeps its glow, the only one lit, and stands still.
 void lightInUse(SceneObject* tool);
 // A step is done and the next tool is on offer: `done` is marked done, `next` offered and lit.
 void passOn(SceneObject* done, SceneObject* next);
+// Whether the guidance shows `tool` lit now.
+bool isLit(SceneObject& tool);
 
-// A drag to show: a hand slides from `from` to `to`, over and over. It goes while the player presses
-// and comes back after 3 s without input, until endTrace(from) says the drag is done.
-void traceDrag(SceneObject& from, SceneObject& to);
+// A drag or rub to show: a hand slides from `from` to `to`, over and over, by the hint clock.
+// Asked again for the same `from`, the same hand slides to the new `to` and is put up afresh
+// (a rub moving on to the next mark). endTrace(from) says the drag is done. Returns the trace.
+SceneObject* traceDrag(SceneObject& from, SceneObject& to);
 void endTrace(SceneObject& from);
 
 }  // namespace guide
 
-// Bounces the tool it sits on, about the scale it had when it was lit, while it is the next to press.
+// The one clock of every hint: a hint shows from the moment it is put up, goes while the player
+// presses, and comes back once they have given no input for guide::kIdleSeconds.
+class HintClock {
+public:
+    void putUp(Engine& engine);
+    // Seconds the hint has been showing this time; negative while it is away.
+    double showingFor(Engine& engine) const;
+
+private:
+    double putUp_ = 0;
+};
+
+// Bounces the tool it sits on, about its resting scale, while it is the next to press. It stands
+// still while the player holds it. A scale the scene sets meanwhile (a button growing in, shrunk
+// away) becomes the resting scale, so the bounce never undoes a step's own move.
 class NextBounce : public Behaviour {
 public:
     void light(bool on);
+    bool lit() const { return on_; }
     void update() override;
 
 private:
+    void rest();
     bool on_ = false;
     Vec3 rest_{1, 1, 1};
+    Vec3 written_{1, 1, 1};  // the scale this bounce last set
     double from_ = 0;
 };
 
@@ -51,10 +82,11 @@ private:
 class DragTrace : public Behaviour {
 public:
     ObjectRef from, to;
+    void putUp() { clock_.putUp(engine()); }
     void update() override;
 
 private:
-    double born_ = -1, lastInput_ = -1;
+    HintClock clock_;
 };
 
 // Sits on what the player presses: wiggles the card it belongs to and shows a note for a while.

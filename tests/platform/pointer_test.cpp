@@ -178,3 +178,35 @@ TEST_F(PointerTest, APressElsewhereEndsTheEditingOfTheFocusedField) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The hints read the time of the latest input: a press, a drag movement and a release count; a
+// mouse moving over the window with no button down does not.
+TEST_F(PointerTest, LastInputIsThePressTheDragAndTheReleaseNotAHover) {
+    Pointer& p = engine().pointer();
+    const double never = p.lastInputAt();
+    EXPECT_LT(never, -1e300) << "no input yet";
+    // Acts half a second on and expects the input time to be that frame's, or to stay.
+    auto act = [&](auto what, bool counts, const char* name) {
+        engine().runSeconds(0.5);
+        const double before = p.lastInputAt(), from = engine().time().now();
+        what();
+        engine().frame();
+        if (counts) {
+            EXPECT_GE(p.lastInputAt(), from) << name;
+            EXPECT_LE(p.lastInputAt(), engine().time().now()) << name;
+        } else {
+            EXPECT_EQ(p.lastInputAt(), before) << name;
+        }
+    };
+    act([&] { p.move(kCentre); }, false, "a hover");
+    act([&] { p.press(kFarAway); }, true, "the press");
+    act([&] { p.move(kCentre); }, true, "a drag");
+    act([&] { p.release(); }, true, "the release");
+    act([&] { p.move(kFarAway); }, false, "a hover after the release");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,6 +1,7 @@
 #include "activities/cleaning/stage_cleaning_script.h"
 
 #include <string>
+#include <string_view>
 
 #include "activities/cleaning/hall_rules.h"
 #include "activities/cleaning/stagecleaning_drag.h"
@@ -12,6 +13,7 @@
 #include "platform/sound.h"
 #include "progress/claim.h"
 #include "progress/reward_card.h"
+#include "shell/guidance.h"
 #include "shell/music_rules.h"
 #include "shell/scene_ops.h"
 
@@ -100,6 +102,43 @@ void StageCleaning_Script::update() {
         Main_helper4 = true;
         startRoutine(finish());
     }
+    traceNextMark();
+}
+
+// The tool on stage, while one is: each tool comes in once the one before is done.
+const char* StageCleaning_Script::toolOnStage() const {
+    if (!toolIn_) return nullptr;
+    if (!Main_helper) return "Cleaner";
+    if (!Main_helper1) return "Cleaner1";
+    if (!Main_helper2) return "Duster";
+    return nullptr;
+}
+
+// The hand traces the tool on stage to the first of its marks still to wipe, and moves on to
+// the next mark as each one comes clean.
+void StageCleaning_Script::traceNextMark() {
+    const char* tool = toolOnStage();
+    if (!tool) return;
+    SceneObject* mark = nullptr;
+    for (const hall::WipeRule& rule : hall::kWipes)
+        if (std::string_view(rule.tool) == tool && !(this->*rule.flag)) {
+            mark = find(rule.spot);
+            break;
+        }
+    if (!mark || mark == tracedMark_.lock().get()) return;
+    if (SceneObject* onStage = find(tool)) guide::traceDrag(*onStage, *mark);
+    tracedMark_ = mark->ref();
+}
+
+// The next piece of rubbish to throw away: lit, and traced to the bin.
+void StageCleaning_Script::offerRubbish() {
+    SceneObject* bin = find("chios_rect");
+    for (const char* piece : hall::kRubbish)
+        if (SceneObject* o = find(piece); o && bin && o->parent() != find("Bin")) {
+            guide::lightNext(o);
+            guide::traceDrag(*o, *bin);
+            return;
+        }
 }
 
 SceneObject* StageCleaning_Script::moveTo(const char* name, Vec3 local, double seconds) {
@@ -116,14 +155,23 @@ Routine StageCleaning_Script::intro() {
     if (SceneObject* cleaner = moveTo("Cleaner", kToolSlot, 0.5)) {
         playSound(cleaner);
         Stagecleaning_Drag::addTo(*cleaner);
+        guide::lightNext(cleaner);
+        toolIn_ = true;
     }
 }
 
 // A finished tool is put down and leaves; the next one comes in, ready to drag.
 Routine StageCleaning_Script::handOver(const char* doneTool, const char* nextTool, Vec3 sparklesTo) {
-    if (SceneObject* done = find(doneTool)) Stagecleaning_Drag::removeFrom(*done);
+    if (SceneObject* done = find(doneTool)) {
+        Stagecleaning_Drag::removeFrom(*done);
+        guide::endTrace(*done);
+        guide::markDone(done);
+    }
     if (nextTool)
-        if (SceneObject* next = moveTo(nextTool, kToolSlot, 0.5)) Stagecleaning_Drag::addTo(*next);
+        if (SceneObject* next = moveTo(nextTool, kToolSlot, 0.5)) {
+            Stagecleaning_Drag::addTo(*next);
+            guide::lightNext(next);
+        }
     moveTo("Sparkles", sparklesTo, 0.3);
     co_await wait(0.2);
     playEffect(find("Sparkles"));
@@ -139,11 +187,16 @@ void StageCleaning_Script::bringBinIn() {
     moveTo("Sparkles", kAtBin, 0.3);
     for (const char* piece : hall::kRubbish)
         if (SceneObject* o = find(piece)) Stagecleaning_Drag::addTo(*o);
+    offerRubbish();
 }
 
 void StageCleaning_Script::bringBannerIn() {
     Main_helper5 = true;
-    if (SceneObject* banner = moveTo("title", kBannerLoose, 0.3)) Stagecleaning_Drag::addTo(*banner);
+    if (SceneObject* banner = moveTo("title", kBannerLoose, 0.3)) {
+        Stagecleaning_Drag::addTo(*banner);
+        guide::lightNext(banner);
+        if (SceneObject* place = find("title_rect")) guide::traceDrag(*banner, *place);
+    }
     if (SceneObject* hint = find("Hand1")) hint->setActive(true);
 }
 
@@ -160,6 +213,8 @@ void StageCleaning_Script::Garbage_Drag(SceneObject* other) {
     if (auto* sprite = other->get<SpriteRenderer>()) sprite->order = hall::kInBinOrder;
     tweenTo(other, TweenKind::Scale, {0.5f, 0.5f, other->localScale.z}, 0.3);
     ++count;
+    guide::endTrace(*other);
+    offerRubbish();
     startRoutine(sparkleLater(0.3));
 }
 
@@ -173,7 +228,11 @@ Routine StageCleaning_Script::hangBanner() {
         hung->setActive(true);
         playSound(hung);
     }
-    if (SceneObject* loose = find("title")) loose->setActive(false);
+    if (SceneObject* loose = find("title")) {
+        guide::endTrace(*loose);
+        guide::markDone(loose);
+        loose->setActive(false);
+    }
     engine().tweens().play("t_ind");
     moveTo("Sparkles", kBannerHung, 0.3);
     co_await wait(0.5);
@@ -194,7 +253,9 @@ Routine StageCleaning_Script::finish() {
     co_await wait(0.2);
     playEffect(find("Finish_particles"));
     co_await wait(0.5);
-    glideTo(find("Next_btn"), find("Finish_ref"), 0.5, "OutBounce");
+    SceneObject* next = find("Next_btn");
+    glideTo(next, find("Finish_ref"), 0.5, "OutBounce");
+    guide::lightNext(next);
     playSound(find("btn_appear"));
 }
 
@@ -211,7 +272,10 @@ void StageCleaning_Script::Next_btn() {
     const Reward& reward = payments::hallCleaning.rewards[0];
     Diamond = drawAmount(engine(), reward);
     writeText(Diamond_text.lock().get(), std::to_string(Diamond));
-    if (SceneObject* button = find("Next_btn")) button->localScale = {0, 0, 0};
+    if (SceneObject* button = find("Next_btn")) {
+        guide::markDone(button);
+        button->localScale = {0, 0, 0};
+    }
     if (auto card = Reward_popup.lock()) {
         if (auto* shared = card->get<RewardCard>()) shared->showCurrency(reward.currency);
         card->setActive(true);

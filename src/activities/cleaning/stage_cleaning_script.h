@@ -63,6 +63,12 @@ private:
     void switchOn(const ObjectRef& a, const ObjectRef& b);
     // Moves the object called `name` to a local position; null when it is missing.
     SceneObject* moveTo(const char* name, Vec3 local, double seconds);
+    // Guidance: the hand on the tool's next mark, the next piece of rubbish.
+    const char* toolOnStage() const;
+    void traceNextMark();
+    void offerRubbish();
+    bool toolIn_ = false;  // the first tool has come on stage
+    ObjectRef tracedMark_;
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "progress/sound_cue.h"
 #include "shell/drag.h"
+#include "shell/guidance.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {
@@ -58,6 +59,7 @@ Routine KitchenScene_script::toCounter() {
     playSound(plate);
     co_await wait(0.6);
     if (plate) Drag::addTo(*plate);
+    showDrag(plate, find("Juicer"));
     show(find("Hand2"));
 }
 
@@ -70,6 +72,7 @@ void KitchenScene_script::tipPlate(const std::string& plateName) {
 }
 
 void KitchenScene_script::Banana_drag() {
+    dragDone(find("Banana_plate"));
     tipPlate("Banana_plate");
     startRoutine(bananaIntoJuicer());
 }
@@ -96,12 +99,14 @@ Routine KitchenScene_script::bananaIntoJuicer() {
     moveLocal(next, kWaitingSpot, 0.5);
     co_await wait(0.6);
     if (next) Drag::addTo(*next);
+    showDrag(next, find("Juicer"));
     show(find("Hand2"));
     b1_helper = true;
     playParticle(find("Sparkles"));
 }
 
 void KitchenScene_script::Stawbery_drag() {
+    dragDone(find("Stawbery_Plate"));
     tipPlate("Stawbery_Plate");
     startRoutine(strawberryIntoJuicer());
 }
@@ -126,12 +131,14 @@ Routine KitchenScene_script::strawberryIntoJuicer() {
     co_await wait(0.6);
     show(find("Hand2"));
     if (bowl) Drag::addTo(*bowl);
+    showDrag(bowl, find("Juicer"));
     s1_helper = true;
     playParticle(find("Sparkles"));
 }
 
 void KitchenScene_script::Curd_drag() {
     SceneObject* bowl = find("curd bowl");
+    dragDone(bowl);
     setBowlOrders(bowl, 11, 12);
     moveLocal(bowl, kBowlOverJuicer, 0.3);
     playSoundObject(engine(), &object(), "Bowl_sound");
@@ -167,10 +174,12 @@ Routine KitchenScene_script::afterCurd() {
     playSound(next);
     co_await wait(0.6);
     if (next) Drag::addTo(*next);
+    showDrag(next, find("Juicer"));
     show(find("Hand2"));
 }
 
 void KitchenScene_script::hony_drag() {
+    dragDone(find("honey bowl"));
     playSoundObject(engine(), &object(), "Bowl_sound");
     moveLocal(find("honey bowl"), kBowlOverJuicer, 0.3);
     startRoutine(afterHoney());
@@ -185,6 +194,7 @@ Routine KitchenScene_script::afterHoney() {
     playParticle(find("Blink_ind"));
     SceneObject* button = find("juicer button");
     offerButton(button, true);
+    guide::lightNext(button);
     playSound(button);
     recipeDone(2);
 }
@@ -195,6 +205,7 @@ void KitchenScene_script::Juicer() {
     if (blend_helper) return;
     blend_helper = true;
     offerButton(find("juicer button"), false);
+    guide::markDone(find("juicer button"));
     stopParticle(find("Blink_ind"));
     for (SceneObject* o : {find("honey1"), find("curd1"), live(stawbery_cut)}) turnOnLiquid(o);
     playSoundObject(engine(), &object(), "Blend_sound");
@@ -218,6 +229,7 @@ Routine KitchenScene_script::blend() {
     show(clock, false);
     stopSound(find("clock_sound"));
     offerButton(find("cap"), true);
+    guide::lightNext(find("cap"));
     show(find("Hand5"));
     recipeDone(3);
 }
@@ -227,19 +239,24 @@ void KitchenScene_script::cap_btn() {
     cap_helper = true;
     SceneObject* lid = find("cap");
     offerButton(lid, false);
+    guide::markDone(lid);
     show(find("Hand5"), false);
     moveLocal(lid, kLidOff, 0.2);
     playSoundObject(engine(), &object(), "Cap_out");
     SceneObject* glass = find("Glass");
     moveLocal(glass, kGlassInPlace, 0.5);
     playSound(glass);
-    if (SceneObject* juicer = find("Juicer")) Drag::addTo(*juicer);
+    if (SceneObject* juicer = find("Juicer")) {
+        Drag::addTo(*juicer);
+        showDrag(juicer, glass);
+    }
     // The juicer is the next tool: its hint (hidden again when it is picked up).
     show(find("Hand6"));
 }
 
 void KitchenScene_script::Juicer_drag() {
     SceneObject* juicer = find("Juicer");
+    dragDone(juicer);
     moveLocal(juicer, kJuicerOverGlass, 0.5);
     playSound(juicer);
     startRoutine(pour());

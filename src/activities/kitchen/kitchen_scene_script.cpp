@@ -11,6 +11,7 @@
 #include "progress/sound_cue.h"
 #include "shell/drag.h"
 #include "shell/game_manager.h"
+#include "shell/guidance.h"
 #include "shell/music_rules.h"
 #include "shell/scene_ops.h"
 
@@ -100,7 +101,9 @@ void KitchenScene_script::start() {
 void KitchenScene_script::update() {
     if (b_helper && s_helper && !helper) {
         helper = true;
-        scaleTo(find("Next_btn"), {0.7f, 0.7f}, 0.7);
+        SceneObject* next = find("Next_btn");
+        scaleTo(next, {0.7f, 0.7f}, 0.7);
+        guide::lightNext(next);
         recipeDone(1);
     }
     if (scene_finish && !Main_helper) {
@@ -136,6 +139,7 @@ Routine KitchenScene_script::barsIn() {
     if (SceneObject* ref = find("Side_bar_ref")) moveWorld(find("Sidebar_btn"), ref->position(), 0.8, "OutBounce");
     engine().tweens().play("t-ind");
     offerButton(find("tray"), true);
+    guide::lightNext(find("tray"));
 }
 
 void KitchenScene_script::try_btn() {
@@ -143,6 +147,7 @@ void KitchenScene_script::try_btn() {
     show(live(Kitchen1), false);
     engine().tweens().pause("t-ind");
     offerButton(find("tray"), false);
+    guide::markDone(find("tray"));
     if (SceneObject* blink = find("Blink_ind")) {
         stopParticle(blink);
         blink->localPosition = {2.28f, -6.02f, blink->localPosition.z};
@@ -161,6 +166,7 @@ void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
             Drag::addTo(*knife);
             moveLocal(knife, kKnifeReady, 0.3);
             playSound(knife);
+            showDrag(knife, find("Banana"));
         }
         show(find("Hand1"));
         show(find("Image1"), false);
@@ -172,6 +178,7 @@ void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
             Drag::addTo(*knife);
             moveLocal(knife, kKnifeReady, 0.3);
             playSound(knife);
+            showDrag(knife, find("stawberry"));
         }
         show(find("Hand1"));
         stopParticle(find("Blinker"));
@@ -179,7 +186,10 @@ void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
     }
 }
 
-void KitchenScene_script::Banana_cutting() { startRoutine(bananaCuts()); }
+void KitchenScene_script::Banana_cutting() {
+    dragDone(find("cutting-hand"));
+    startRoutine(bananaCuts());
+}
 
 Routine KitchenScene_script::bananaCuts() {
     SceneObject* knife = find("cutting-hand");
@@ -200,13 +210,17 @@ Routine KitchenScene_script::bananaCuts() {
     moveLocal(knife, kKnifeAway, 0.3);
     co_await wait(0.5);
     // The cut banana is the next tool: only now can it be dragged to the plate.
-    if (SceneObject* cut = live(step4)) Drag::addTo(*cut);
+    if (SceneObject* cut = live(step4)) {
+        Drag::addTo(*cut);
+        showDrag(cut, find("Plate"));
+    }
     show(find("Hand (1)"));
     fruitCut();
 }
 
 void KitchenScene_script::BananaCutting_btn() {
     SceneObject* cut = find("Step4");
+    dragDone(cut);
     moveLocal(cut, {4.673f, 3.243f, 0}, 0.4);
     playSound(cut);
     scaleTo(cut, {0.55f, 0.55f}, 0.4);
@@ -221,6 +235,7 @@ void KitchenScene_script::BananaCutting_btn() {
 
 void KitchenScene_script::Stawberry() {
     SceneObject* knife = find("cutting-hand (1)");
+    dragDone(knife);
     moveLocal(knife, {1.53f, -2.59f, 0}, 0.3);
     playSoundObject(engine(), &object(), "cut_sound");
     startRoutine(strawberryCut());
@@ -234,7 +249,10 @@ Routine KitchenScene_script::strawberryCut() {
     playParticle(find("Sparkles1"));
     moveLocal(find("cutting-hand (1)"), kKnifeAway, 0.3);
     co_await wait(0.5);
-    if (SceneObject* cut = live(Stawbery)) Drag::addTo(*cut);
+    if (SceneObject* cut = live(Stawbery)) {
+        Drag::addTo(*cut);
+        showDrag(cut, find("Plate"));
+    }
     show(find("Hand (1)"));
     fruitCut();
 }
@@ -244,10 +262,23 @@ void KitchenScene_script::fruitCut() {
     if (banana && strawberry && banana->activeSelf() && strawberry->activeSelf()) recipeDone(0);
 }
 
+void KitchenScene_script::showDrag(SceneObject* tool, SceneObject* target) {
+    if (!tool || !target) return;
+    guide::lightNext(tool);
+    guide::traceDrag(*tool, *target);
+}
+
+void KitchenScene_script::dragDone(SceneObject* tool) {
+    if (!tool) return;
+    guide::endTrace(*tool);
+    guide::markDone(tool);
+}
+
 void KitchenScene_script::recipeDone(int step) { tickOff(find("Step_" + std::to_string(step))); }
 
 void KitchenScene_script::StawberyCutting_btn() {
     SceneObject* cut = find("Stawbery_cutting");
+    dragDone(cut);
     moveLocal(cut, {3.612f, 3.796f, 0}, 0.4);
     playSound(cut);
     scaleTo(cut, {0.8f, 0.8f}, 0.4);
@@ -262,7 +293,9 @@ Routine KitchenScene_script::finish() {
     for (const char* name : {"p1", "p2", "p3"}) playParticle(find(name));
     playSoundObject(engine(), &object(), "Finsish_particle");
     co_await wait(1.2);
-    scaleTo(find("Next_btn"), {0.9f, 0.9f}, 0.5);
+    SceneObject* next = find("Next_btn");
+    scaleTo(next, {0.9f, 0.9f}, 0.5);
+    guide::lightNext(next);
     playSoundObject(engine(), &object(), "btn_appear");
 }
 
@@ -271,7 +304,10 @@ void KitchenScene_script::Next_btn1() {
     if (SceneObject* text = live(Text))
         if (auto* t = text->get<UIText>()) t->text = std::to_string(daimond);
     show(live(reward_popup));
-    if (SceneObject* next = find("Next_btn")) next->localScale = {0, 0, 1};
+    if (SceneObject* next = find("Next_btn")) {
+        guide::markDone(next);
+        next->localScale = {0, 0, 1};
+    }
 }
 
 void KitchenScene_script::claim_btn() {

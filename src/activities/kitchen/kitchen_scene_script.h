@@ -80,6 +80,9 @@ private:
     Routine blend();
     Routine pour();
     Routine finish();
+    // The next drag: `tool` alone lit, a hand tracing it to `target`; and that drag done.
+    void showDrag(SceneObject* tool, SceneObject* target);
+    void dragDone(SceneObject* tool);
     // Ticks row `step` of the recipe list off.
     void recipeDone(int step);
     // The recipe's first step is done once both fruits are cut.

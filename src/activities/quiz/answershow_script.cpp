@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "progress/claim.h"
 #include "progress/sound_cue.h"
+#include "shell/guidance.h"
 #include "shell/music_rules.h"
 #include "shell/scene_ops.h"
 
@@ -73,11 +74,15 @@ Routine Answershow_script::showResult() {
     if (auto* sound = result->get<Sound>()) sound->play();
     co_await wait(0.7);
     playEffect("Finish_particles");
-    if (SceneObject* next = find("Next_btn")) moveTo(next->ref(), "Finish_ref", 0.3, "OutBounce");
+    if (SceneObject* next = find("Next_btn")) {
+        moveTo(next->ref(), "Finish_ref", 0.3, "OutBounce");
+        guide::lightNext(next);  // the one thing left to press
+    }
     play("btn_appear");
 }
 
 Routine Answershow_script::submit() {
+    guide::markDone(find("Next_btn"));
     if (auto bench = Scrore_bar.lock()) bench->setActive(false);
     number1 = drawAmount(engine(), payments::quizRound.rewards[0]);
     ops::writeText(Text1.lock().get(), std::to_string(number1));

@@ -1,0 +1,214 @@
+// The one guidance system: the hint clock every hint keeps, and the one lit tool in a scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "harness/harness.h"
+#include "platform/components.h"
+#include "platform/pointer.h"
+#include "platform/resources.h"
+#include "platform/tweens.h"
+#include "shell/guidance.h"
+#include "shell/tool_glow.h"
+
+namespace velmora {
+namespace {
+
+// A canvas and world tools laid out as a scene would: every test builds what it needs on it.
+struct Stage {
+    Harness h;
+    SceneObject* canvas = nullptr;
+
+    Stage() {
+        canvas = h.engine().create("Canvas");
+        canvas->ui = true;
+        canvas->size = {1920, 1080};
+        canvas->add<Canvas>();
+    }
+    // A world sprite with a collider, as the kitchen's bowls and the hall's broom are.
+    SceneObject* worldTool(const std::string& name, Vec2 at, SceneObject* parent = nullptr) {
+        SceneObject* o = h.engine().create(name, parent);
+        o->localPosition = {at.x, at.y, 0};
+        auto* sprite = o->add<SpriteRenderer>();
+        sprite->sprite = h.engine().resources().sprite("Bowl");
+        sprite->size = {2, 2};
+        sprite->order = 6;
+        o->add<BoxCollider>()->size = {2, 2};
+        return o;
+    }
+    // A tool on the canvas: its glow (its image) and its button (child 0), in a row.
+    SceneObject* canvasTool(SceneObject& row, const std::string& name, float x) {
+        SceneObject* holder = row.addChild(name);
+        holder->ui = true;
+        holder->localPosition = {x, 0, 0};
+        holder->size = {200, 200};
+        holder->add<UIImage>()->enabled = false;
+        SceneObject* button = holder->addChild("Button");
+        button->ui = true;
+        button->size = {150, 150};
+        button->add<UIImage>();
+        button->add<Button>();
+        return holder;
+    }
+    SceneObject* row(const std::string& name, float y) {
+        SceneObject* r = canvas->addChild(name);
+        r->ui = true;
+        r->localPosition = {0, y, 0};
+        r->size = {1600, 220};
+        return r;
+    }
+    bool handShows(SceneObject& trace) { return h.visible(*trace.child(0)); }
+    bool bounces(SceneObject& tool) {
+        float low = tool.localScale.x, high = low;
+        for (int i = 0; i < 10; ++i) {
+            h.wait(0.08);
+            low = std::min(low, tool.localScale.x);
+            high = std::max(high, tool.localScale.x);
+        }
+        return high > low * 1.02f;
+    }
+};
+
+// A hint shows from the moment it is put up, goes while the player presses, and comes back only
+// after 3 s without a press, a drag or a release; a mouse passing over the window is no input.
+TEST(HintClock, AHintComesBackAfterThreeSecondsWithoutInput) {
+    Stage s;
+    SceneObject* pad = s.worldTool("Pad", {-4, 0});
+    SceneObject* wound = s.worldTool("Wound", {4, 1});
+    SceneObject* trace = guide::traceDrag(*pad, *wound);
+    ASSERT_NE(trace, nullptr);
+    s.h.frames(1);
+    EXPECT_TRUE(s.handShows(*trace)) << "a new hint shows at once";
+    Pointer& pointer = s.h.engine().pointer();
+    for (int i = 0; i < 40; ++i) {  // the mouse wanders over the scene, no button down
+        pointer.move({300.f + 30 * i, 200});
+        s.h.frames(3);
+    }
+    EXPECT_TRUE(s.handShows(*trace)) << "hovering is not input";
+
+    pointer.press({200, 900});
+    s.h.wait(5);
+    EXPECT_FALSE(s.handShows(*trace)) << "held down for 5 s: the player is still busy";
+    pointer.move({260, 880});
+    s.h.frames(1);
+    pointer.release();
+    s.h.frames(1);
+    s.h.wait(2.9);
+    EXPECT_FALSE(s.handShows(*trace)) << "2.9 s after the release";
+    s.h.wait(0.2);
+    EXPECT_TRUE(s.handShows(*trace)) << "3 s after the release";
+
+    // A rub moving on to its next mark: the same hand, put up afresh, even after input.
+    SceneObject* nextMark = s.worldTool("Next mark", {2, -2});
+    s.h.tap("Pad");
+    EXPECT_FALSE(s.handShows(*trace));
+    EXPECT_EQ(guide::traceDrag(*pad, *nextMark), trace);
+    s.h.frames(1);
+    EXPECT_TRUE(s.handShows(*trace)) << "put up after the input that called it up";
+    guide::endTrace(*pad);
+    s.h.wait(4);
+    EXPECT_FALSE(s.handShows(*trace)) << "the drag is done";
+    EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+}
+
+// A card over the scene (the special offer) hides the hand that points at a tool under it.
+TEST(HintClock, ACardOverTheToolHidesItsHint) {
+    Stage s;
+    SceneObject* pad = s.worldTool("Pad", {-4, 0});
+    SceneObject* wound = s.worldTool("Wound", {4, 1});
+    SceneObject* card = s.canvas->addChild("Special_offer");
+    card->ui = true;
+    card->size = {1920, 1080};
+    card->add<UIImage>();
+    SceneObject* trace = guide::traceDrag(*pad, *wound);
+    s.h.frames(1);
+    EXPECT_FALSE(s.handShows(*trace)) << "under the card";
+    card->setActive(false);
+    s.h.frames(1);
+    EXPECT_TRUE(s.handShows(*trace));
+    EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+}
+
+// Wherever the lit tools sit (world sprites under different parents, canvas rows), lighting the
+// next one leaves it the only one lit and bouncing in the scene; a done tool has its tick.
+TEST(Guidance, OnlyTheNextToolInTheSceneIsLitAndBounces) {
+    Stage s;
+    SceneObject* board = s.h.engine().create("Board");
+    SceneObject* counter = s.h.engine().create("Counter");
+    SceneObject* knife = s.worldTool("Knife", {-5, 2}, board);
+    SceneObject* bowl = s.worldTool("Bowl", {3, 2}, counter);
+    SceneObject* tools = s.row("Tools", -400);
+    SceneObject* thermometer = s.canvasTool(*tools, "Thermometer", -300);
+    SceneObject* scale = s.canvasTool(*tools, "Scale", 300);
+    SceneObject* all[] = {knife, bowl, thermometer, scale};
+    auto lit = [&] {
+        std::string names;
+        for (SceneObject* t : all)
+            if (guide::isLit(*t)) names += (names.empty() ? "" : " ") + t->name;
+        return names;
+    };
+
+    guide::lightNext(knife);
+    EXPECT_EQ(lit(), "Knife");
+    EXPECT_TRUE(s.bounces(*knife));
+    ASSERT_NE(ToolGlow::find(*knife), nullptr);
+    EXPECT_TRUE(s.h.visible(ToolGlow::find(*knife)->object())) << "its glow is drawn";
+
+    guide::lightNext(bowl);  // on another parent: the knife still goes dark
+    EXPECT_EQ(lit(), "Bowl");
+    EXPECT_FALSE(s.bounces(*knife));
+    EXPECT_FLOAT_EQ(knife->localScale.x, 1) << "back at rest";
+
+    guide::lightNext(thermometer);  // a canvas tool darkens the world's too
+    EXPECT_EQ(lit(), "Thermometer");
+    EXPECT_FALSE(s.bounces(*bowl));
+
+    guide::lightNext(bowl);
+    EXPECT_EQ(lit(), "Bowl") << "and the world's tool darkens the canvas row";
+    guide::passOn(bowl, scale);
+    EXPECT_EQ(lit(), "Scale");
+    EXPECT_NE(bowl->findPath("Done_tick"), nullptr) << "a finished world tool has its tick";
+    EXPECT_TRUE(s.h.visible(*bowl->findPath("Done_tick")));
+    EXPECT_FALSE(s.h.visible(ToolGlow::find(*bowl)->object())) << "and no glow";
+    EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+}
+
+// The bounce goes on top of what the scene does with the tool's scale: a button that grows in
+// bounces about its new size, and one the scene shrinks to nothing stays gone.
+TEST(Guidance, TheBounceNeverUndoesAStepsOwnScale) {
+    Stage s;
+    SceneObject* next = s.canvas->addChild("Next_btn");
+    next->ui = true;
+    next->size = {300, 100};
+    next->localScale = {0, 0, 1};
+    next->add<UIImage>();
+    next->add<Button>();
+    guide::lightNext(next);
+    EXPECT_EQ(next->get<UIImage>()->enabled, true) << "a button that is its own picture keeps it";
+    tweenTo(next, TweenKind::Scale, {0.9f, 0.9f, 1}, 0.5);
+    s.h.wait(0.6);
+    EXPECT_TRUE(s.bounces(*next));
+    EXPECT_GT(next->localScale.x, 0.85f);
+    EXPECT_LT(next->localScale.x, 0.9f * 1.1f);
+    next->localScale = {0, 0, 1};  // pressed: the scene puts it out of view at once
+    s.h.frames(2);
+    EXPECT_EQ(next->localScale.x, 0);
+    EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+}
+
+// A tool the player holds stands still, and bounces again once let go.
+TEST(Guidance, AHeldToolStandsStill) {
+    Stage s;
+    SceneObject* broom = s.worldTool("Broom", {0, 0});
+    guide::lightNext(broom);
+    ASSERT_TRUE(s.h.press("Broom"));
+    EXPECT_FALSE(s.bounces(*broom));
+    EXPECT_TRUE(guide::isLit(*broom)) << "it keeps its glow while in use";
+    s.h.release();
+    EXPECT_TRUE(s.bounces(*broom));
+    EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+}
+
+}  // namespace
+}  // namespace velmora
