@@ -169,7 +169,7 @@ TEST(Hub, APlaceWhoseSceneIsNotBuiltSaysComingSoonAndOpensNothing) {
         const char* place;
         bool built;
     };
-    const Case cases[] = {{"Medical", true},        {"Kitchen", true},        {"Spabeauty", false},
+    const Case cases[] = {{"Medical", true},        {"Kitchen", true},        {"Spabeauty", true},
                           {"Glamselection", false}, {"Quiz selection", true}, {"HallClean", true},
                           {"NAILArt", false},       {"Fashion _contest", false}, {"TrendyDressup", false},
                           {"Jewelry", false},       {"HairSalon", false}};

@@ -5,7 +5,6 @@
 #include "activities/spa/hand_nails.h"
 #include "painting/earse_controller.h"
 #include "painting/paint_complete_checker.h"
-#include "platform/animator.h"
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
@@ -83,17 +82,24 @@ void HandSpa_script1::describe(Description<HandSpa_script1>& d) {
 void HandSpa_script1::awake() { addDragRules(); }
 
 void HandSpa_script1::start() {
+    dressHand();
     guide::lightNext(find("Soap_btn"));
     startRoutine(intro());
+}
+
+// The hand on the table is the chosen girl's own, in her skin tone.
+void HandSpa_script1::dressHand() {
+    const RecordText& girl = GameManager::Instance().Charcter_Name;
+    if (!girl || girl->empty()) return;
+    const std::string art = "Velmora/Spa_character/hand/" + *girl;
+    if (!engine().resources().hasShippedOrEmoji(art)) return;
+    if (SceneObject* hand = find("Girl_hand")) setSprite(hand, engine().resources().sprite(art));
 }
 
 Routine HandSpa_script1::intro() {
     applyMusicRule(*this, MusicRule::Activity);
     co_await wait(0.5);
-    if (SceneObject* clip = childOf(live(Anim), 0)) {
-        if (auto* animation = clip->get<Animator>()) animation->enabled = true;
-        playSound(clip);
-    }
+    startIntro(live(Anim), true);
     co_await wait(1);
     show(Anim, false);
     GameManager::Instance().spa_save = "Hand_spa";
@@ -128,13 +134,20 @@ void HandSpa_script1::update() {
 
 // ---- Tools ----
 
+// The remover's press also sets the buttons' own images; its frame takes the look like every
+// other tool's, so the clipper chosen before it does not stay lit.
 void HandSpa_script1::chooseTool(SceneObject* pressed, bool ownImages) {
     if (!pressed || !pressed->parent()) return;
     const Sprite normal = engine().resources().sprite("Velmora/ui button");
-    for (const auto& sibling : pressed->parent()->children())
-        if (sibling.get() != pressed) setImageSprite(ownImages ? sibling.get() : sibling->child(0), normal);
+    for (const auto& sibling : pressed->parent()->children()) {
+        if (sibling.get() == pressed) continue;
+        if (ownImages) setImageSprite(sibling.get(), normal);
+        setImageSprite(sibling->child(0), normal);
+    }
     guide::lightInUse(pressed);
-    setImageSprite(ownImages ? pressed : pressed->child(0), engine().resources().sprite("Velmora/rechange"));
+    const Sprite chosen = engine().resources().sprite("Velmora/rechange");
+    if (ownImages) setImageSprite(pressed, chosen);
+    setImageSprite(pressed->child(0), chosen);
 }
 
 void HandSpa_script1::passOn(const char* done, const char* next, const char* hintId) {
@@ -273,6 +286,7 @@ void HandSpa_script1::polishGone() {
     SceneObject* cotton = find("cotton");
     stopSound(cotton);
     removeDrag(cotton);
+    moveLocal(cotton, {0, 0, 0}, 0.5);  // back into the bottle, which takes it away
     playEffect(find("spark"));
     moveLocal(find("remover-bottle"), kBottleShelf, 0.5);
     passOn("NailRemover", nullptr, nullptr);

@@ -55,6 +55,7 @@ public:
 
 private:
     void addDragRules();
+    void dressHand();
     Routine intro();
     Routine creamStep();
     Routine removerIn();

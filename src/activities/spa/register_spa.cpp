@@ -1,10 +1,12 @@
 #include "activities/spa/register_spa.h"
 
+#include "activities/spa/coverage_bar.h"
 #include "activities/spa/footspa_drag.h"
 #include "activities/spa/footspa_script.h"
 #include "activities/spa/footspa_selectionobject.h"
 #include "activities/spa/footspa_show.h"
 #include "activities/spa/hand_spa_script1.h"
+#include "activities/spa/spaselection_script.h"
 #include "platform/registry.h"
 
 namespace velmora {
@@ -15,6 +17,8 @@ void registerSpa(Registry& r) {
     r.add<Footspa_Drag>("Footspa_Drag");
     r.add<Footspa_Selectionobject>("Footspa_Selectionobject");
     r.add<Footspa_show>("Footspa_show");
+    r.add<Spaselection_script>("Spaselection_script");
+    r.add<CoverageBar>("CoverageBar");
 }
 
 }  // namespace velmora
