@@ -206,6 +206,7 @@ TEST(FootSpa, AButtonWhosePictureIsNotItsToolOnlyClearsTheHighlights) {
         EXPECT_FALSE(entry->get<UIImage>()->enabled) << entry->name << " still lit";
     EXPECT_EQ(tool.position(), away) << "the tool stays where it was";
     EXPECT_EQ(tool.get<Footspa_Drag>(), nullptr);
+    EXPECT_EQ(tool.get<BoxCollider>(), nullptr) << "the tool takes no presses";
     EXPECT_EQ(spa.h.spriteOf(tool), "Nail_file");
     EXPECT_FALSE(spa.playing("Entry_Sound"));
     EXPECT_FALSE(spa.playing("Blink_particles"));

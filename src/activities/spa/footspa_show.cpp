@@ -27,7 +27,8 @@ struct ToolHint {
 };
 constexpr std::array<ToolHint, 3> kHints = {{{foot::kNailFile, "n_ind"}, {foot::kRemover, "r_ind"}, {foot::kBrush, "r1_ind"}}};
 
-// A tool put away at the end of its step lost its collider; choosing it again gives it back.
+// A tool takes presses from the moment it is chosen: choosing gives it a collider the size of its
+// picture, or gives it back the one its step took away.
 void pickable(SceneObject& tool) {
     if (tool.get<BoxCollider>()) return;
     auto* collider = tool.add<BoxCollider>();
