@@ -12,6 +12,7 @@
 #include "platform/pointer.h"
 #include "platform/prefs_store.h"
 #include "platform/resources.h"
+#include "shell/guidance.h"
 
 namespace velmora {
 namespace {
@@ -255,6 +256,30 @@ TEST(FootSpa, EachStepPutsItsToolAwayAndOffersTheNextButton) {
     EXPECT_TRUE(spa.h.failures().empty()) << spa.firstFailure();
 }
 
+// The hand leads the tool in hand to its first mark still to clean, moving on as each comes
+// clean, and goes with the tool when its step is done.
+TEST(FootSpa, TheHintHandLeadsToEachMarkStillToClean) {
+    FootSpa spa;
+    auto tracedTo = [&](const std::string& tool) -> std::string {
+        for (DragTrace* trace : spa.h.engine().all<DragTrace>())
+            if (auto from = trace->from.lock(); from && from->name == tool && trace->object().activeSelf())
+                if (auto to = trace->to.lock()) return to->name;
+        return "";
+    };
+    EXPECT_EQ(tracedTo("Nailfiler"), "") << "no hand before the file is chosen";
+    spa.choose("NailFiler");
+    EXPECT_EQ(tracedTo("Nailfiler"), "Dirt1");
+    spa.h.rub("Nailfiler", "Dirt1", 0.5);
+    spa.h.frames(1);
+    EXPECT_EQ(tracedTo("Nailfiler"), "Dirt2");
+    for (std::size_t i = 1; i < kDirt.size(); ++i) spa.h.rub("Nailfiler", kDirt[i], 0.5);
+    spa.h.wait(0.5);
+    EXPECT_EQ(tracedTo("Nailfiler"), "") << "the hand goes with the file";
+    spa.choose("Deadskin_Remover");
+    EXPECT_EQ(tracedTo("Remover"), "Crack2") << "the second crack comes first";
+    EXPECT_TRUE(spa.h.failures().empty()) << spa.firstFailure();
+}
+
 // Two taps on the fish run one treatment: the screen dims once, and the clock, having rocked,
 // stands upright when it leaves and stays so.
 TEST(FootSpa, TheFishTreatmentRunsOnceAndTheClockStopsRockingBeforeItLeaves) {
@@ -279,7 +304,8 @@ TEST(FootSpa, TheFishTreatmentRunsOnceAndTheClockStopsRockingBeforeItLeaves) {
         EXPECT_EQ(spa.at("Dull_screen").localScale.x, 0.f) << "dimmed again " << second << " s later";
     }
     EXPECT_FALSE(spa.at("FishMessage/#0").get<Button>()->interactable);
-    EXPECT_NEAR(spa.at("Next_btn").localScale.x, 0.9f, 1e-3f);
+    EXPECT_GE(spa.at("Next_btn").localScale.x, 0.9f - 1e-3f) << "grown in";
+    EXPECT_TRUE(guide::isLit(spa.at("Next_btn"))) << "and the next thing to press";
     ASSERT_TRUE(spa.h.tap("Next_btn"));
     EXPECT_EQ(spa.h.engine().prefs().getInt("Footspa_scene"), 1);
     EXPECT_EQ(spa.h.record("Scene_name"), "popup7");

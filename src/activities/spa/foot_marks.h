@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <string_view>
 
 #include "activities/spa/footspa_script.h"
 #include "platform/math.h"
@@ -42,13 +41,6 @@ inline constexpr std::array<MarkRule, 16> kMarks = {{
     {kBrush, "Dust_mask3", 0.1f, 0.01f, "Rubbing_sound", &S::dust_helper3},
     {kBrush, "Dust_mask4", 0.1f, 0.01f, "Rubbing_sound", &S::dust_helper4},
 }};
-
-// The first mark a tool wears away: where the hint hand shows it the way.
-inline const char* firstMark(std::string_view tool) {
-    for (const MarkRule& rule : kMarks)
-        if (tool == rule.tool) return rule.mark;
-    return nullptr;
-}
 
 // Picking a tool up sets the marks it cleans pulsing, each mark once however often it is picked up:
 // every child of `group` when it is set, else the one mark `mark`.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "activities/spa/foot_marks.h"
 #include "activities/spa/footspa_drag.h"
@@ -101,6 +102,24 @@ void Footspa_script::update() {
         Main_helper = true;
         startRoutine(finish());
     }
+    traceNextMark();
+}
+
+// Once a tool is chosen, the hand traces it to the first of its marks still to clean, and moves
+// on to the next mark as each one comes clean.
+void Footspa_script::traceNextMark() {
+    const char* tool = !Maindirt_helper ? foot::kNailFile : !Maincrck_helper ? foot::kRemover : !Maindust_helper ? foot::kBrush : nullptr;
+    SceneObject* inHand = tool ? findQuiet(tool) : nullptr;
+    if (!inHand || !inHand->get<Footspa_Drag>()) return;
+    SceneObject* mark = nullptr;
+    for (const foot::MarkRule& rule : foot::kMarks)
+        if (std::string_view(rule.tool) == tool && !(this->*rule.flag)) {
+            mark = find(rule.mark);
+            break;
+        }
+    if (!mark || mark == tracedMark_.lock().get()) return;
+    guide::traceDrag(*inHand, *mark);
+    tracedMark_ = mark->ref();
 }
 
 void Footspa_script::handOver(const char* tool, const char* doneButton, const char* nextButton) {
@@ -173,7 +192,9 @@ Routine Footspa_script::fishTreatment() {
 Routine Footspa_script::finish() {
     co_await wait(1);
     playParticle(find("Finsish_particle"));
-    scaleTo(find("Next_btn"), {0.9f, 0.9f}, 0.5);
+    SceneObject* next = find("Next_btn");
+    scaleTo(next, {0.9f, 0.9f}, 0.5);
+    guide::lightNext(next);
     playSound(find("btn_appear"));
 }
 

@@ -37,11 +37,13 @@ private:
     Routine finish();
     // A drag tool's step is done: the tool is put away, its button greyed and the next one offered.
     void handOver(const char* tool, const char* doneButton, const char* nextButton);
+    void traceNextMark();
     void winSound();
     bool dirtClean() const;
     bool dustGone() const;
 
     bool fishing_ = false;  // the fish treatment has begun: the fish button runs it once
+    ObjectRef tracedMark_;  // where the hint hand leads the tool in hand
 };
 
 }  // namespace velmora

@@ -61,9 +61,6 @@ void Footspa_show::Tool_movement() {
     pickable(*tool);
     Footspa_Drag::addTo(*tool);
     guide::lightInUse(button.parent() ? button.parent()->parent() : nullptr);
-    guide::endTrace(*tool);
-    if (const char* mark = foot::firstMark(tool->name))
-        if (SceneObject* target = find(mark)) guide::traceDrag(*tool, *target);
     playSound(find("Entry_Sound"));
     for (const ToolHint& hint : kHints)
         if (std::string_view(pressed->Tool_name) == hint.tool) stopHint(*this, hint.id);
