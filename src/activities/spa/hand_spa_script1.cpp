@@ -123,6 +123,7 @@ void HandSpa_script1::update() {
         Main_helper = true;
         startRoutine(finish());
     }
+    traceNextMark();
     // The cracks fade as the towel wipes the foam off them.
     if (count == 2 && !towel_helper)
         if (SceneObject* layer = live(Earsepaint))
@@ -132,28 +133,61 @@ void HandSpa_script1::update() {
                         sprite->setAlpha(1 - (1 - kCracksLeft) * std::min(1.f, checker->Progress() / kTowelThreshold));
 }
 
+// The tool out on the table lights, and a hand traces it to what it should go over next: the
+// cracks for the soap and the towel, then each nail tip still to cut and each nail still polished.
+void HandSpa_script1::traceNextMark() {
+    const char* tool = nullptr;
+    const char* mark = nullptr;
+    if (count == 1 && !soap_helper) tool = "soap", mark = "hand-cracks-copy";
+    else if (count == 2 && !towel_helper) tool = "towel", mark = "hand-cracks-copy";
+    else if (clipperOut_ && !Nailcut_helper) {
+        tool = "Nail_cut";
+        for (const HandTip& tip : kHandTips)
+            if (!(this->*tip.cut)) {
+                mark = tip.name;
+                break;
+            }
+    } else if (cottonOut_ && !Nailpaint_bool) {
+        tool = "cotton";
+        for (const HandPolish& nail : kHandPolish)
+            if (!(this->*nail.gone)) {
+                mark = nail.name;
+                break;
+            }
+    }
+    if (!tool || !mark) return;
+    SceneObject* target = find(mark);
+    if (!target || target == tracedMark_.lock().get()) return;
+    if (SceneObject* out = find(tool)) {
+        guide::lightNext(out);
+        guide::traceDrag(*out, *target);
+    }
+    tracedMark_ = target->ref();
+}
+
+// The rub or the cuts are done: the hand stops tracing the tool.
+void HandSpa_script1::endTraceOf(const char* toolName) {
+    if (SceneObject* o = find(toolName)) guide::endTrace(*o);
+}
+
 // ---- Tools ----
 
-// The remover's press also sets the buttons' own images; its frame takes the look like every
-// other tool's, so the clipper chosen before it does not stay lit.
-void HandSpa_script1::chooseTool(SceneObject* pressed, bool ownImages) {
+// Every tool's look is its frame (child 0), the remover's too, so the clipper chosen before the
+// remover does not stay lit.
+void HandSpa_script1::chooseTool(SceneObject* pressed) {
     if (!pressed || !pressed->parent()) return;
     const Sprite normal = engine().resources().sprite("Velmora/ui button");
-    for (const auto& sibling : pressed->parent()->children()) {
-        if (sibling.get() == pressed) continue;
-        if (ownImages) setImageSprite(sibling.get(), normal);
-        setImageSprite(sibling->child(0), normal);
-    }
+    for (const auto& sibling : pressed->parent()->children())
+        if (sibling.get() != pressed) setImageSprite(sibling->child(0), normal);
     guide::lightInUse(pressed);
-    const Sprite chosen = engine().resources().sprite("Velmora/rechange");
-    if (ownImages) setImageSprite(pressed, chosen);
-    setImageSprite(pressed->child(0), chosen);
+    setImageSprite(pressed->child(0), engine().resources().sprite("Velmora/rechange"));
 }
 
 void HandSpa_script1::passOn(const char* done, const char* next, const char* hintId) {
     SceneObject* doneTool = find(done);
     offerTool(doneTool, false);
     guide::markDone(doneTool);
+    show(doneTool ? doneTool->findPath("Done_tick") : nullptr);
     if (!next) return;
     SceneObject* nextTool = find(next);
     offerTool(nextTool, true);
@@ -201,6 +235,7 @@ void HandSpa_script1::rubStepReached(int step, EarseController& layer) {
 void HandSpa_script1::soapDone(EarseController& layer) {
     layer.OnClickReset();
     stopSound(find("soap_sound"));
+    endTraceOf("soap");
     putAway("soap", kToolShelf);
     playEffect(find("spark"));
     canvas_off();
@@ -210,6 +245,7 @@ void HandSpa_script1::soapDone(EarseController& layer) {
 
 void HandSpa_script1::towelDone(EarseController& layer) {
     stopSound(find("towel_sound"));
+    endTraceOf("towel");
     layer.OnClickReset();
     putAway("towel", kToolShelf);
     playEffect(find("spark"));
@@ -249,6 +285,7 @@ void HandSpa_script1::Nailcutter_btn() {
     chooseTool(find("Nailcutter"));
     playSound(find("Entry_Sound"));
     moveLocal(find("Nail_cut"), kToolAtHand, 0.5);
+    clipperOut_ = true;
     show(find("Hand1"));
     stopHint(*this, "n_ind");
 }
@@ -262,6 +299,7 @@ void HandSpa_script1::cutTip(std::size_t index) {
 }
 
 void HandSpa_script1::nailsCut() {
+    endTraceOf("Nail_cut");
     putAway("Nail_cut", kClipperShelf);
     playEffect(find("spark"));
     passOn("Nailcutter", "NailRemover", "c1_ind");
@@ -273,17 +311,19 @@ void HandSpa_script1::Nail_remover() {
 }
 
 Routine HandSpa_script1::removerIn() {
-    chooseTool(find("NailRemover"), true);
+    chooseTool(find("NailRemover"));
     playSound(find("Entry_Sound"));
     moveLocal(find("remover-bottle"), kToolAtHand, 0.5);
     co_await wait(1);
     moveLocal(childOf(find("remover-bottle"), 1), kCottonOut, 0.5);
     show(find("Hand2"));
+    cottonOut_ = true;
     stopHint(*this, "c1_ind");
 }
 
 void HandSpa_script1::polishGone() {
     SceneObject* cotton = find("cotton");
+    endTraceOf("cotton");
     stopSound(cotton);
     removeDrag(cotton);
     moveLocal(cotton, {0, 0, 0}, 0.5);  // back into the bottle, which takes it away
@@ -296,7 +336,9 @@ Routine HandSpa_script1::finish() {
     co_await wait(1);
     playEffect(find("Finsish_particle"));
     co_await wait(0.8);
-    scaleTo(find("Next_btn"), {0.9f, 0.9f}, 0.5);
+    SceneObject* next = find("Next_btn");
+    scaleTo(next, {0.9f, 0.9f}, 0.5);
+    guide::lightNext(next);
     playSound(find("btn_appear"));
 }
 

@@ -66,11 +66,16 @@ private:
     void polishGone();
     void cutTip(std::size_t tip);
     // The pressed tool takes the chosen look and every other tool the normal one.
-    void chooseTool(SceneObject* pressed, bool ownImages = false);
+    void chooseTool(SceneObject* pressed);
     // The tool whose step is done greys; the next is offered, lit, with its hint.
     void passOn(const char* done, const char* next, const char* hintId);
     // The used tool gives up its drag and collider and goes back to the shelf.
     void putAway(const char* toolName, Vec3 shelf);
+    void traceNextMark();
+    void endTraceOf(const char* toolName);
+
+    bool clipperOut_ = false, cottonOut_ = false;  // the clipper, the cotton is out on the table
+    ObjectRef tracedMark_;                         // what the hand traces the tool in use to
 };
 
 }  // namespace velmora
