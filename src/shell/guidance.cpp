@@ -194,10 +194,12 @@ bool isLit(SceneObject& tool) {
     return glow && glow->enabled;
 }
 
-SceneObject* traceDrag(SceneObject& from, SceneObject& to) {
+SceneObject* traceDrag(SceneObject& from, SceneObject& to, SceneObject* standsIn) {
     for (DragTrace* trace : from.engine().all<DragTrace>())
         if (trace->from.lock().get() == &from) {
+            trace->giveBack();
             trace->to = to.ref();
+            trace->standsIn = refOf(standsIn);
             trace->object().setActive(true);
             trace->putUp();
             return &trace->object();
@@ -209,13 +211,17 @@ SceneObject* traceDrag(SceneObject& from, SceneObject& to) {
     auto* behaviour = trace->add<DragTrace>();
     behaviour->from = from.ref();
     behaviour->to = to.ref();
+    behaviour->standsIn = refOf(standsIn);
     behaviour->putUp();
     return trace;
 }
 
 void endTrace(SceneObject& from) {
     for (DragTrace* trace : from.engine().all<DragTrace>())
-        if (trace->from.lock().get() == &from) trace->object().setActive(false);
+        if (trace->from.lock().get() == &from) {
+            trace->giveBack();
+            trace->object().setActive(false);
+        }
 }
 
 }  // namespace guide
@@ -242,12 +248,25 @@ void DragTrace::update() {
     }
     const double since = coveredByCard(*a) ? -1 : clock_.showingFor(engine());
     if (hand->activeSelf() != (since >= 0)) hand->setActive(since >= 0);
+    drawStill(since < 0);
     if (since < 0) return;
     const double t = std::fmod(since, 2 * kTraceRest + kTraceSlide);
     const float share = static_cast<float>(std::clamp((t - kTraceRest) / kTraceSlide, 0.0, 1.0));
     const Vec2 start = uiPointOf(*a), end = uiPointOf(*b);
     const Vec2 at = start + (end - start) * share + kFingertip;
     object().localPosition = {at.x, at.y, 0};
+}
+
+void DragTrace::drawStill(bool on) {
+    SceneObject* still = ops::live(standsIn);
+    if (!still) return;
+    if (auto* sprite = still->get<SpriteRenderer>()) sprite->enabled = on;
+    if (auto* image = still->get<UIImage>()) image->enabled = on;
+}
+
+void DragTrace::giveBack() {
+    drawStill(true);
+    standsIn.reset();
 }
 
 void NextBounce::light(bool on) {

@@ -44,7 +44,9 @@ bool isLit(SceneObject& tool);
 // A drag or rub to show: a hand slides from `from` to `to`, over and over, by the hint clock.
 // Asked again for the same `from`, the same hand slides to the new `to` and is put up afresh
 // (a rub moving on to the next mark). endTrace(from) says the drag is done. Returns the trace.
-SceneObject* traceDrag(SceneObject& from, SceneObject& to);
+// `standsIn`, the scene's own still hint for this drag, is not drawn while the hand slides, so
+// that one hand shows at a time; it keeps whatever its steps do with it.
+SceneObject* traceDrag(SceneObject& from, SceneObject& to, SceneObject* standsIn = nullptr);
 void endTrace(SceneObject& from);
 
 }  // namespace guide
@@ -81,11 +83,14 @@ private:
 // The hand of traceDrag, on the canvas: it follows both ends as they move.
 class DragTrace : public Behaviour {
 public:
-    ObjectRef from, to;
+    ObjectRef from, to, standsIn;
     void putUp() { clock_.putUp(engine()); }
     void update() override;
+    // The scene's own hint is drawn again (the trace goes, or stands in for another).
+    void giveBack();
 
 private:
+    void drawStill(bool on);
     HintClock clock_;
 };
 

@@ -130,6 +130,29 @@ TEST(HintClock, ACardOverTheToolHidesItsHint) {
     EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
 }
 
+// One hand at a time: the scene's still hint for the drag is not drawn while the traced hand
+// slides, is drawn again while the player is busy, and is given back when the drag is done.
+TEST(HintClock, TheTracedHandStandsInForTheStepsOwnHint) {
+    Stage s;
+    SceneObject* bowl = s.worldTool("Bowl", {-4, 0});
+    SceneObject* juicer = s.worldTool("Juicer", {4, 1});
+    SceneObject* still = s.worldTool("Hand2", {-4, 2});
+    still->removeComponent(still->get<BoxCollider>());
+    SceneObject* trace = guide::traceDrag(*bowl, *juicer, still);
+    s.h.frames(2);
+    EXPECT_TRUE(s.handShows(*trace));
+    EXPECT_FALSE(s.h.visible(*still)) << "the traced hand stands in for it";
+    ASSERT_TRUE(s.h.press("Bowl"));
+    s.h.frames(1);
+    EXPECT_FALSE(s.handShows(*trace));
+    EXPECT_TRUE(s.h.visible(*still)) << "while the player is busy, the still hint shows";
+    s.h.release();
+    guide::endTrace(*bowl);
+    s.h.wait(4);
+    EXPECT_TRUE(s.h.visible(*still)) << "given back once the drag is done";
+    EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+}
+
 // Wherever the lit tools sit (world sprites under different parents, canvas rows), lighting the
 // next one leaves it the only one lit and bouncing in the scene; a done tool has its tick.
 TEST(Guidance, OnlyTheNextToolInTheSceneIsLitAndBounces) {

@@ -7,6 +7,7 @@
 #include "activities/cleaning/stage_cleaning_script.h"
 #include "activities/cleaning/stagecleaning_drag.h"
 #include "harness/harness.h"
+#include "lit_tools.h"
 #include "platform/components.h"
 #include "platform/pointer.h"
 #include "platform/prefs_store.h"
@@ -226,6 +227,48 @@ TEST(HallCleaning, ASecondClaimPressPaysOnceAndLeavesForTheQuiz) {
     hall.h.wait(1.25);
     EXPECT_EQ(hall.h.engine().sceneName(), "Loading");
     EXPECT_EQ(*GameManager::Instance().Scene_name, "popup5");
+    EXPECT_TRUE(hall.h.failures().empty()) << hall.h.failures().front();
+}
+
+// Each tool is lit as it comes on stage, then the next piece of rubbish, the banner, a light
+// button and Next:
+// one at a time, and a hand traces the tool to the mark it should wipe next.
+TEST(HallCleaning, OnlyTheNextToolIsLitAndTheHandTracesItsNextMark) {
+    using Names = std::set<std::string>;
+    Hall hall;
+    EXPECT_EQ(litTools(hall.h.engine()), Names{"Cleaner"});
+    SceneObject* trace = hall.h.resolve("Cleaner trace");
+    ASSERT_NE(trace, nullptr);
+    auto tracesTo = [&](const char* tool, const char* mark) {
+        SceneObject* t = hall.h.resolve(std::string(tool) + " trace");
+        auto* drag = t ? t->get<DragTrace>() : nullptr;
+        return drag && t->activeSelf() && drag->to.lock().get() == hall.h.resolve(mark);
+    };
+    EXPECT_TRUE(tracesTo("Cleaner", "particle2"));
+    hall.h.rub("Cleaner", "particle2", 0.6);
+    EXPECT_TRUE(tracesTo("Cleaner", "particle3")) << "on to the next mark";
+    hall.wipe("Cleaner", {"particle3", "particle4", "d2"});
+    EXPECT_EQ(litTools(hall.h.engine()), Names{"Cleaner1"});
+    EXPECT_FALSE(trace->activeSelf()) << "the broom's trace ends with it";
+    EXPECT_TRUE(tracesTo("Cleaner1", "water1"));
+    hall.wipe("Cleaner1", {"water1", "water2", "dust1", "dust2", "dust3", "dust4", "dust5", "dust6", "dust7", "dust8"});
+    EXPECT_EQ(litTools(hall.h.engine()), Names{"Duster"});
+    hall.wipe("Duster", {"wed1", "wed2", "dirt"});
+    EXPECT_EQ(litTools(hall.h.engine()), Names{"paper2"}) << "the first piece of rubbish";
+    EXPECT_TRUE(tracesTo("paper2", "chios_rect"));
+    hall.h.drag("paper2", "chios_rect", 0.5);
+    EXPECT_EQ(litTools(hall.h.engine()), Names{"paper1"});
+    hall.binRubbish();
+    EXPECT_EQ(litTools(hall.h.engine()), Names{"title"});
+    EXPECT_TRUE(tracesTo("title", "title_rect"));
+    hall.h.drag("title", "title_rect", 0.6);
+    hall.h.wait(0.8);
+    EXPECT_EQ(litTools(hall.h.engine()), Names{"Light_btn1"});
+    hall.h.tap("Light_btn2");
+    EXPECT_EQ(litTools(hall.h.engine()), Names{"Light_btn1"}) << "still the first one not pressed";
+    hall.h.tap("Light_btn1");
+    hall.h.wait(1.4);
+    EXPECT_EQ(litTools(hall.h.engine()), Names{"Next_btn"});
     EXPECT_TRUE(hall.h.failures().empty()) << hall.h.failures().front();
 }
 

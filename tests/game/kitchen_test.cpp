@@ -5,6 +5,7 @@
 
 #include "activities/kitchen/bowl_mixing_animation.h"
 #include "harness/harness.h"
+#include "lit_tools.h"
 #include "platform/components.h"
 #include "platform/prefs_store.h"
 #include "platform/resources.h"
@@ -207,6 +208,44 @@ TEST(BowlMixingAnimation, CompletingWaitsForTheLastPicture) {
     EXPECT_FLOAT_EQ(spoon->position().x, 20);
     EXPECT_EQ(h.resolve("Bowl")->localPosition, (Vec3{1, 2, 0}));
     EXPECT_TRUE(h.failures().empty());
+}
+
+// Each step lights the one thing it offers, and nothing else in the kitchen stays lit.
+TEST(Kitchen, OnlyTheToolOfTheStepIsLit) {
+    using Names = std::set<std::string>;
+    KitchenVisit v;
+    EXPECT_EQ(litTools(v.h.engine()), Names{"tray"});
+    struct Step {
+        std::function<void(Harness&)> act;
+        Names lit;
+    };
+    const Step steps[] = {
+        {[](Harness& h) { h.tap("tray"); }, {}},  // the fruit buttons bounce by themselves
+        {[](Harness& h) { h.tap("Image1"), h.wait(0.5); }, {"cutting-hand"}},
+        {[](Harness& h) { h.drag("cutting-hand", "Banana", 0.5), h.wait(4); }, {"Step4"}},
+        {[](Harness& h) { h.drag("Step4", "Plate", 0.5), h.wait(1); }, {}},
+        {[](Harness& h) { h.tap("Image (1)"), h.wait(0.5); }, {"cutting-hand (1)"}},
+        {[](Harness& h) { h.drag("cutting-hand (1)", "stawberry", 0.5), h.wait(2); }, {"Stawbery_cutting"}},
+        {[](Harness& h) { h.drag("Stawbery_cutting", "Plate", 0.5), h.wait(1); }, {"Next_btn"}},
+        {[](Harness& h) { h.tap("Next_btn"), h.wait(1.5); }, {"Banana_plate"}},
+        {[](Harness& h) { h.drag("Banana_plate", "Juicer", 0.5), h.wait(9); }, {"Stawbery_Plate"}},
+        {[](Harness& h) { h.drag("Stawbery_Plate", "Juicer", 0.5), h.wait(9); }, {"curd bowl"}},
+        {[](Harness& h) { h.drag("curd bowl", "Juicer", 0.5), h.wait(9); }, {"honey bowl"}},
+        {[](Harness& h) { h.drag("honey bowl", "Juicer", 0.5), h.wait(9); }, {"juicer button"}},
+        {[](Harness& h) { h.tap("juicer button"), h.wait(11.5); }, {"cap"}},
+        {[](Harness& h) { h.tap("cap"), h.wait(1); }, {"Juicer"}},
+        {[](Harness& h) { h.drag("Juicer", "Glass", 0.5), h.wait(8); }, {"Next_btn"}},
+        {[](Harness& h) { h.tap("Next_btn"); }, {}},
+    };
+    int i = 0;
+    for (const Step& step : steps) {
+        step.act(v.h);
+        EXPECT_EQ(litTools(v.h.engine()), step.lit) << "after step " << ++i;
+    }
+    // Back at the counter, everything it has used shows its tick.
+    for (const char* done : {"tray", "Banana_plate", "curd bowl", "juicer button", "cap", "Juicer"})
+        EXPECT_TRUE(v.h.visible(*v.h.resolve(std::string(done) + "/Done_tick"))) << done << " shows its tick";
+    EXPECT_TRUE(v.h.failures().empty()) << v.h.failures().front();
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ void StageCleaning_Script::bringBannerIn() {
     if (SceneObject* banner = moveTo("title", kBannerLoose, 0.3)) {
         Stagecleaning_Drag::addTo(*banner);
         guide::lightNext(banner);
-        if (SceneObject* place = find("title_rect")) guide::traceDrag(*banner, *place);
+        if (SceneObject* place = find("title_rect")) guide::traceDrag(*banner, *place, find("Hand1"));
     }
     if (SceneObject* hint = find("Hand1")) hint->setActive(true);
 }
@@ -240,12 +240,24 @@ Routine StageCleaning_Script::hangBanner() {
     Mainhelper3 = true;
     show(panel2);
     if (auto lights = panel2.lock()) playSound(lights.get());
+    offerLightButton();
 }
 
-void StageCleaning_Script::switchOn(const ObjectRef& a, const ObjectRef& b) {
+void StageCleaning_Script::switchOn(const ObjectRef& a, const ObjectRef& b, int button) {
     show(a);
     show(b);
     ++count1;
+    lightPressed_[button] = true;
+    offerLightButton();
+}
+
+// Any two light buttons finish the hall; the first one not pressed yet is the one lit.
+void StageCleaning_Script::offerLightButton() {
+    for (int i = 0; i < 3; ++i)
+        if (!lightPressed_[i]) {
+            guide::lightNext(find("Light_btn" + std::to_string(i + 1)));
+            return;
+        }
 }
 
 Routine StageCleaning_Script::finish() {

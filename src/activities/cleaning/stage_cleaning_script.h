@@ -44,9 +44,9 @@ public:
     void close_offerbtn() { startRoutine(slidePanelsIn()); }
     void Garbage_Drag(SceneObject* other);
     void Title_drag() { startRoutine(hangBanner()); }
-    void lights1() { switchOn(light1, light2); }
-    void lights2() { switchOn(light3, light4); }
-    void lights3() { switchOn(light5, light6); }
+    void lights1() { switchOn(light1, light2, 0); }
+    void lights2() { switchOn(light3, light4, 1); }
+    void lights3() { switchOn(light5, light6, 2); }
     void Next_btn();
     void claim_btn();
     void win_sound_play();
@@ -60,7 +60,8 @@ private:
     Routine sparkleLater(double seconds);
     void bringBinIn();
     void bringBannerIn();
-    void switchOn(const ObjectRef& a, const ObjectRef& b);
+    void switchOn(const ObjectRef& a, const ObjectRef& b, int button);
+    void offerLightButton();
     // Moves the object called `name` to a local position; null when it is missing.
     SceneObject* moveTo(const char* name, Vec3 local, double seconds);
     // Guidance: the hand on the tool's next mark, the next piece of rubbish.
@@ -69,6 +70,7 @@ private:
     void offerRubbish();
     bool toolIn_ = false;  // the first tool has come on stage
     ObjectRef tracedMark_;
+    bool lightPressed_[3] = {false, false, false};
 };
 
 }  // namespace velmora

@@ -166,7 +166,7 @@ void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
             Drag::addTo(*knife);
             moveLocal(knife, kKnifeReady, 0.3);
             playSound(knife);
-            showDrag(knife, find("Banana"));
+            showDrag(knife, find("Banana"), "Hand1");
         }
         show(find("Hand1"));
         show(find("Image1"), false);
@@ -178,7 +178,7 @@ void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
             Drag::addTo(*knife);
             moveLocal(knife, kKnifeReady, 0.3);
             playSound(knife);
-            showDrag(knife, find("stawberry"));
+            showDrag(knife, find("stawberry"), "Hand1");
         }
         show(find("Hand1"));
         stopParticle(find("Blinker"));
@@ -212,7 +212,7 @@ Routine KitchenScene_script::bananaCuts() {
     // The cut banana is the next tool: only now can it be dragged to the plate.
     if (SceneObject* cut = live(step4)) {
         Drag::addTo(*cut);
-        showDrag(cut, find("Plate"));
+        showDrag(cut, find("Plate"), "Hand (1)");
     }
     show(find("Hand (1)"));
     fruitCut();
@@ -251,7 +251,7 @@ Routine KitchenScene_script::strawberryCut() {
     co_await wait(0.5);
     if (SceneObject* cut = live(Stawbery)) {
         Drag::addTo(*cut);
-        showDrag(cut, find("Plate"));
+        showDrag(cut, find("Plate"), "Hand (1)");
     }
     show(find("Hand (1)"));
     fruitCut();
@@ -262,10 +262,10 @@ void KitchenScene_script::fruitCut() {
     if (banana && strawberry && banana->activeSelf() && strawberry->activeSelf()) recipeDone(0);
 }
 
-void KitchenScene_script::showDrag(SceneObject* tool, SceneObject* target) {
+void KitchenScene_script::showDrag(SceneObject* tool, SceneObject* target, const char* hint) {
     if (!tool || !target) return;
     guide::lightNext(tool);
-    guide::traceDrag(*tool, *target);
+    guide::traceDrag(*tool, *target, find(hint));
 }
 
 void KitchenScene_script::dragDone(SceneObject* tool) {
