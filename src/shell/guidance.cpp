@@ -21,6 +21,10 @@ constexpr double kBounceSeconds = 0.8;  // one hop
 constexpr float kBounceLift = 0.08f;    // of the tool's own size
 // One pass of a traced drag: a rest at the start, the slide, a rest at the end.
 constexpr double kTraceRest = 0.25, kTraceSlide = 1.0;
+// A rub's scrub over its mark: three strokes to and fro.
+constexpr double kScrubSeconds = 0.9;
+constexpr float kScrubReach = 45;  // reference pixels each side of the mark
+constexpr int kScrubStrokes = 3;
 const Vec2 kFingertip{30, -55};  // from the hand picture's centre to its fingertip
 const Color kPlum = Color::fromHex("#4A148C");
 const Color kGold = Color::fromHex("#FFC107");
@@ -200,6 +204,7 @@ SceneObject* traceDrag(SceneObject& from, SceneObject& to, SceneObject* standsIn
             trace->giveBack();
             trace->to = to.ref();
             trace->standsIn = refOf(standsIn);
+            trace->scrub = false;
             trace->object().setActive(true);
             trace->putUp();
             return &trace->object();
@@ -213,6 +218,12 @@ SceneObject* traceDrag(SceneObject& from, SceneObject& to, SceneObject* standsIn
     behaviour->to = to.ref();
     behaviour->standsIn = refOf(standsIn);
     behaviour->putUp();
+    return trace;
+}
+
+SceneObject* traceRub(SceneObject& tool, SceneObject& mark, SceneObject* standsIn) {
+    SceneObject* trace = traceDrag(tool, mark, standsIn);
+    if (auto* behaviour = trace ? trace->get<DragTrace>() : nullptr) behaviour->scrub = true;
     return trace;
 }
 
@@ -250,10 +261,16 @@ void DragTrace::update() {
     if (hand->activeSelf() != (since >= 0)) hand->setActive(since >= 0);
     drawStill(since < 0);
     if (since < 0) return;
-    const double t = std::fmod(since, 2 * kTraceRest + kTraceSlide);
+    // A rest at the tool, the slide, (a scrub over the mark,) a rest at the end.
+    const double scrubbing = scrub ? kScrubSeconds : 0;
+    const double t = std::fmod(since, 2 * kTraceRest + kTraceSlide + scrubbing);
     const float share = static_cast<float>(std::clamp((t - kTraceRest) / kTraceSlide, 0.0, 1.0));
+    const double intoScrub = t - kTraceRest - kTraceSlide;
+    const float stroke = intoScrub > 0 && intoScrub < scrubbing
+                             ? kScrubReach * static_cast<float>(std::sin(intoScrub / scrubbing * kScrubStrokes * 2 * std::numbers::pi))
+                             : 0.f;
     const Vec2 start = uiPointOf(*a), end = uiPointOf(*b);
-    const Vec2 at = start + (end - start) * share + kFingertip;
+    const Vec2 at = start + (end - start) * share + Vec2{stroke, 0} + kFingertip;
     object().localPosition = {at.x, at.y, 0};
 }
 

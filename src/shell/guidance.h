@@ -47,6 +47,8 @@ bool isLit(SceneObject& tool);
 // `standsIn`, the scene's own still hint for this drag, is not drawn while the hand slides, so
 // that one hand shows at a time; it keeps whatever its steps do with it.
 SceneObject* traceDrag(SceneObject& from, SceneObject& to, SceneObject* standsIn = nullptr);
+// A rub to show: as traceDrag, and at `mark` the hand scrubs to and fro before it rests.
+SceneObject* traceRub(SceneObject& tool, SceneObject& mark, SceneObject* standsIn = nullptr);
 void endTrace(SceneObject& from);
 
 }  // namespace guide
@@ -84,6 +86,7 @@ private:
 class DragTrace : public Behaviour {
 public:
     ObjectRef from, to, standsIn;
+    bool scrub = false;  // a rub: the hand scrubs over `to` on arrival
     void putUp() { clock_.putUp(engine()); }
     void update() override;
     // The scene's own hint is drawn again (the trace goes, or stands in for another).

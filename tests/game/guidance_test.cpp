@@ -112,6 +112,26 @@ TEST(HintClock, AHintComesBackAfterThreeSecondsWithoutInput) {
     EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
 }
 
+// A rub's hand scrubs to and fro over its mark once it gets there; a drag's hand rests there.
+TEST(HintClock, ARubsHandScrubsOverItsMark) {
+    for (const bool rub : {true, false}) {
+        Stage s;
+        SceneObject* sponge = s.worldTool("Sponge", {-5, -2});
+        SceneObject* mark = s.worldTool("Mark", {3, 1});
+        SceneObject* trace = rub ? guide::traceRub(*sponge, *mark) : guide::traceDrag(*sponge, *mark);
+        s.h.wait(1.3);  // the rest at the sponge and the slide: the hand is at the mark
+        float low = trace->localPosition.x, high = low;
+        for (int i = 0; i < (rub ? 12 : 3); ++i) {  // within the scrub, or the rest at the drop
+            s.h.wait(0.05);
+            low = std::min(low, trace->localPosition.x);
+            high = std::max(high, trace->localPosition.x);
+        }
+        if (rub) EXPECT_GT(high - low, 60) << "it scrubs over the mark";
+        else EXPECT_LT(high - low, 1) << "it rests on the drop";
+        EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+    }
+}
+
 // A card over the scene (the special offer) hides the hand that points at a tool under it.
 TEST(HintClock, ACardOverTheToolHidesItsHint) {
     Stage s;

@@ -126,7 +126,7 @@ void StageCleaning_Script::traceNextMark() {
             break;
         }
     if (!mark || mark == tracedMark_.lock().get()) return;
-    if (SceneObject* onStage = find(tool)) guide::traceDrag(*onStage, *mark);
+    if (SceneObject* onStage = find(tool)) guide::traceRub(*onStage, *mark);
     tracedMark_ = mark->ref();
 }
 
