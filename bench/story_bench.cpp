@@ -55,7 +55,7 @@ StoryFrames playStoryTimed() {
             }
             *last = Clock::now();
         });
-        ScenarioRunner(h, out).runFile(step);
+        ScenarioRunner(h, out).skipShots().runFile(step);
     }
     return result;
 }

@@ -86,7 +86,7 @@ int autoplay(const HarnessOptions& options, const std::optional<std::filesystem:
         out << "autoplay: " << step.filename().string() << "\n";
         Harness harness(stepOptions(options, ++number, step.filename().string()));
         if (shots) pictureEachScene(harness.engine(), *shots, pictures);
-        if (!ScenarioRunner(harness, out).runFile(step)) return 1;
+        if (!ScenarioRunner(harness, out).skipShots().runFile(step)) return 1;
         gameUs += harness.engine().time().nowUs();
     }
     // Measured after the last game is gone, so its pictures are on disk.

@@ -174,6 +174,7 @@ bool ScenarioRunner::runLine(const std::string& line, const std::string& where) 
     } else if (verb == "ads" && need(2)) {
         if (!ads(w, where)) return false;
     } else if (verb == "shot" && need(2)) {
+        if (!shots_) return true;
         std::filesystem::path file = arg(1);
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);

@@ -16,6 +16,11 @@ public:
     ScenarioRunner(Harness& harness, std::ostream& out) : h_(harness), out_(out) {}
 
     bool runFile(const std::filesystem::path& file);
+    // The story's autoplay takes its own pictures, one a scene, and passes over `shot` lines.
+    ScenarioRunner& skipShots() {
+        shots_ = false;
+        return *this;
+    }
     // One line; `where` is "FILE:LINE" for messages.
     bool runLine(const std::string& line, const std::string& where);
 
@@ -36,6 +41,7 @@ private:
 
     Harness& h_;
     std::ostream& out_;
+    bool shots_ = true;
 };
 
 }  // namespace velmora

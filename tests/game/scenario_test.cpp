@@ -122,5 +122,19 @@ TEST(ScenarioFiles, StopAtTheFirstFailedLineWithItsNumber) {
     EXPECT_EQ(out.str(), file.string() + ":5: expected sprite \"card_4\", got \"card_5\"\n");
 }
 
+TEST(ScenarioFiles, AShotLineWritesItsPictureUnlessTheRunnerTakesItsOwn) {
+    ScratchFolder folder;
+    for (bool skip : {false, true}) {
+        const auto picture = folder.path() / (skip ? "skipped.png" : "written.png");
+        Harness h;
+        h.openScene(0);
+        std::ostringstream out;
+        ScenarioRunner runner(h, out);
+        if (skip) runner.skipShots();
+        EXPECT_TRUE(runner.runLine("shot \"" + picture.string() + "\"", "test:1")) << out.str();
+        EXPECT_EQ(std::filesystem::exists(picture), !skip) << picture;
+    }
+}
+
 }  // namespace
 }  // namespace velmora
