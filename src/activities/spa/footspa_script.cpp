@@ -165,12 +165,7 @@ Routine Footspa_script::fishTreatment() {
         animate(fish, true);
     }
     stopHint(*this, "f_ind");
-    TreatmentClock how;
-    how.dull = refOf(find("Dull_screen"));
-    how.clock = refOf(find("Clock"));
-    how.clockIn = refOf(find("Clock_ref"));
-    how.clockOut = refOf(find("Clock_ref (1)"));
-    how.appear = refOf(find("clock_appear"));
+    TreatmentClock how = TreatmentClock::inScene(*this, "clock_appear");
     how.rock = true;
     how.onTicking = [this] {
         for (const char* dots : kDots) fadeSprite(find(dots), 0, kDotsFadeSeconds);

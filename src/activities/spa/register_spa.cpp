@@ -1,6 +1,8 @@
 #include "activities/spa/register_spa.h"
 
 #include "activities/spa/coverage_bar.h"
+#include "activities/spa/faceobject_selection.h"
+#include "activities/spa/facespa_script.h"
 #include "activities/spa/footspa_drag.h"
 #include "activities/spa/footspa_script.h"
 #include "activities/spa/footspa_selectionobject.h"
@@ -18,6 +20,9 @@ void registerSpa(Registry& r) {
     r.add<Footspa_Selectionobject>("Footspa_Selectionobject");
     r.add<Footspa_show>("Footspa_show");
     r.add<Spaselection_script>("Spaselection_script");
+    r.add<Facespa_script>("Facespa_script");
+    r.add<Faceobject_selection>("Faceobject_selection");
+    r.add<Facespa_show>("Facespa_show");
     r.add<CoverageBar>("CoverageBar");
 }
 

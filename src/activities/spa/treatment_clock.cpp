@@ -1,5 +1,6 @@
 #include "activities/spa/treatment_clock.h"
 
+#include "platform/behaviour.h"
 #include "platform/engine.h"
 #include "platform/tweens.h"
 #include "shell/scene_ops.h"
@@ -32,6 +33,18 @@ void stopRocking(SceneObject* clock) {
 }
 
 }  // namespace
+
+TreatmentClock TreatmentClock::inScene(const Behaviour& scene, const std::string& appearSound) {
+    Engine& e = scene.engine();
+    auto at = [&](const std::string& name) { return refOf(e.find(name, &scene.object())); };
+    TreatmentClock how;
+    how.dull = at("Dull_screen");
+    how.clock = at("Clock");
+    how.clockIn = at("Clock_ref");
+    how.clockOut = at("Clock_ref (1)");
+    how.appear = at(appearSound);
+    return how;
+}
 
 Routine runTreatment(TreatmentClock how) {
     co_await wait(0.6);

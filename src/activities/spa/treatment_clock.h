@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/object.h"
 #include "platform/routine.h"
 
 namespace velmora {
+
+class Behaviour;
 
 // The dimmed, clocked wait of a timed spa treatment (the cucumber slices resting, the fish
 // nibbling): the screen dims, the clock glides in and ticks for 7.5 s, then glides away and the
@@ -18,6 +21,10 @@ struct TreatmentClock {
     double settle = 0;   // a pause between the clock's arrival and its ticking
     bool rock = false;   // the clock rocks like an alarm before it leaves
     std::function<void()> onTicking;  // what fades while the clock ticks
+
+    // The scene's own overlay, clock and places ("Dull_screen", "Clock", "Clock_ref",
+    // "Clock_ref (1)") with its clock's appear sound.
+    static TreatmentClock inScene(const Behaviour& scene, const std::string& appearSound);
 };
 
 Routine runTreatment(TreatmentClock how);

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "activities/spa/facespa_script.h"
+#include "harness/harness.h"
+#include "painting/earse_controller.h"
+#include "painting/paint_complete_checker.h"
+#include "platform/animator.h"
+#include "platform/components.h"
+#include "platform/prefs_store.h"
+#include "platform/resources.h"
+#include "shell/drag.h"
+
+namespace velmora {
+namespace {
+
+Facespa_script& spa(Harness& h) { return *h.engine().all<Facespa_script>().at(0); }
+
+// The face spa with its intro over: the soap is on offer and the rubbing steps count.
+void openFaceSpa(Harness& h) {
+    h.setRecord("Charcter_Name", "Aurora");
+    h.openScene("Facespascene");
+    h.wait(2);
+}
+
+bool blinking(Harness& h) { return h.resolve("CloseEye")->get<Animator>()->enabled; }
+float lids(Harness& h) { return h.resolve("CloseEye")->get<SpriteRenderer>()->color.a(); }
+float coverage(Harness& h, const char* layer) { return h.resolve(layer)->get<PaintCompleteChecker>()->Progress(); }
+
+TEST(FaceSpa, AButtonThatDoesNotShowItsToolsPictureOnlyClearsTheHighlights) {
+    for (const bool ownPicture : {true, false}) {
+        Harness h;
+        openFaceSpa(h);
+        SceneObject* soap = h.resolve("Tools/Soap");
+        const Vec3 parked = soap->localPosition;
+        if (!ownPicture)
+            h.resolve("Soap_obj/#0")->get<UIImage>()->sprite = h.engine().resources().sprite("Spa/Face/Towel");
+        ASSERT_TRUE(h.resolve("Soap_obj")->get<UIImage>()->enabled) << "the soap is lit as the next tool";
+        ASSERT_TRUE(h.tap("Soap_obj/#0"));
+        h.wait(0.6);
+        if (!ownPicture) {
+            for (const auto& tool : h.resolve("Container")->children())
+                EXPECT_FALSE(tool->get<UIImage>()->enabled) << tool->name;
+        }
+        EXPECT_EQ(h.resolve("Soap_obj")->get<UIImage>()->enabled, ownPicture) << "the chosen tool keeps its glow";
+        EXPECT_EQ(h.engine().prefs().getInt("Tool"), ownPicture ? 1 : 0);
+        EXPECT_EQ(soap->localPosition != parked, ownPicture) << "the soap comes beside her face";
+        EXPECT_EQ(soap->get<Drag>() != nullptr, ownPicture);
+        EXPECT_EQ(h.resolve("Slider")->localScale.x, ownPicture ? 1.f : 0.f);
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
+// What finishes when the soap is rubbed over the dirt while "Tool" names a step: the step it names,
+// and only that one; a soap that comes in while "Tool" still holds another visit's step finishes
+// nothing until it is chosen.
+TEST(FaceSpa, CoverageFinishesTheStepThatToolNames) {
+    struct Case {
+        int tool;
+        bool soap, towel, mask;
+    };
+    for (const Case c : {Case{1, true, false, false}, Case{2, false, true, false}, Case{3, false, false, true},
+                         Case{0, false, false, false}, Case{7, false, false, false}}) {
+        Harness h;
+        h.setPref("Tool", 4);  // left by an earlier visit
+        openFaceSpa(h);
+        EXPECT_EQ(h.engine().prefs().getInt("Tool"), 0) << "a visit starts with no tool in hand";
+        ASSERT_TRUE(h.tap("Soap_obj/#0"));
+        h.wait(0.6);
+        h.setPref("Tool", c.tool);
+        // A short stroke covers some of the lather, short of the threshold: nothing finishes yet.
+        ASSERT_TRUE(h.press("Soap"));
+        ASSERT_TRUE(h.move("blackheads", 0.3));
+        h.release();
+        EXPECT_GT(coverage(h, "paintcanvas1"), 0.f);
+        EXPECT_LT(coverage(h, "paintcanvas1"), 0.55f);
+        EXPECT_FALSE(spa(h).Soap_helper || spa(h).Towel_helper || spa(h).facemask_helper) << "Tool " << c.tool;
+        ASSERT_TRUE(h.rub("Soap", "dirt", 4));
+        EXPECT_EQ(spa(h).Soap_helper, c.soap) << "Tool " << c.tool;
+        EXPECT_EQ(spa(h).Towel_helper, c.towel) << "Tool " << c.tool;
+        EXPECT_EQ(spa(h).facemask_helper, c.mask) << "Tool " << c.tool;
+        EXPECT_EQ(h.resolve("paintcanvas1")->activeSelf(), !c.soap) << "the soap's end puts its layers away";
+        EXPECT_EQ(h.resolve("dirt")->activeSelf(), !c.towel) << "the towel's end takes the dirt";
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
+// Both soap layers reach the threshold; the soap's end runs once, so a late second report cannot
+// put away the towel that the player has picked up meanwhile.
+TEST(FaceSpa, EachRubbingStepEndsOnce) {
+    Harness h;
+    openFaceSpa(h);
+    ASSERT_TRUE(h.tap("Soap_obj/#0"));
+    h.wait(0.6);
+    ASSERT_TRUE(h.rub("Soap", "dirt", 4));
+    ASSERT_TRUE(spa(h).Soap_helper);
+    EXPECT_FALSE(spa(h).facemask_helper) << "the soap finishes the soap step only";
+    EXPECT_TRUE(h.resolve("Tools/Soap")->get<BoxCollider>() == nullptr) << "the used soap takes no presses";
+    ASSERT_TRUE(h.tap("Towel_obj/#0"));
+    h.wait(0.6);
+    SceneObject* towel = h.resolve("Tools/Towel");
+    const Vec3 inView = towel->localPosition;
+    spa(h).rubStepReached(1, *h.resolve("temp_paint1")->get<EarseController>());
+    h.frames(1);
+    EXPECT_EQ(towel->localPosition, inView);
+    EXPECT_NE(towel->get<Drag>(), nullptr);
+    EXPECT_TRUE(h.resolve("paint")->activeSelf()) << "the towel's layer stays out";
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+// Pressing a rubbing tool: the generic "Tool" shuts her eyes; "Soap", "Towel" and "Mask" start
+// their sounds. Letting go of any of them starts the blinking again, even when her eyes were shut.
+TEST(FaceSpa, LettingGoOfAToolRestoresTheBlinking) {
+    struct Case {
+        const char* name;
+        const char* tool;   // the scene's tool that takes the name
+        const char* sound;  // null: none
+        bool shutsEyes;
+    };
+    for (const Case c : {Case{"Tool", "Soap", nullptr, true}, Case{"Soap", "Soap", "soap_sound", false},
+                         Case{"Towel", "Towel", "towel_sound", false}, Case{"Mask", "Mask", "Mask_sound", false}}) {
+        Harness h;
+        openFaceSpa(h);
+        SceneObject* tool = h.resolve(std::string("Tools/") + c.tool);
+        tool->name = c.name;
+        tool->localPosition = {2.96f, -2.51f, 0};
+        Drag::addTo(*tool);
+        h.frames(1);
+        ASSERT_TRUE(blinking(h));
+        ASSERT_TRUE(h.press(std::string("Tools/") + c.name));
+        EXPECT_EQ(!blinking(h), c.shutsEyes) << c.name;
+        if (c.shutsEyes) {
+            EXPECT_EQ(lids(h), 1.f) << "her eyes are closed while the tool is held";
+        }
+        if (c.sound) {
+            EXPECT_TRUE(h.playing(*h.resolve(c.sound))) << c.name;
+        }
+        // Her eyes are shut by another step while the tool is held.
+        h.resolve("CloseEye")->get<Animator>()->enabled = false;
+        h.release();
+        EXPECT_TRUE(blinking(h)) << c.name;
+        if (c.sound) {
+            EXPECT_FALSE(h.playing(*h.resolve(c.sound))) << c.name;
+        }
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
+// The next button comes in once all eight steps are done, in whatever order their flags are set.
+TEST(FaceSpa, TheNextButtonComesOnlyAfterAllEightSteps) {
+    using Flag = bool Facespa_script::*;
+    const std::array<Flag, 8> flags{&Facespa_script::Soap_helper,      &Facespa_script::Towel_helper,
+                                    &Facespa_script::cocumber_helper,  &Facespa_script::blackhead_helper,
+                                    &Facespa_script::facemask_helper,  &Facespa_script::Towel1_helper,
+                                    &Facespa_script::lipbalm_helper,   &Facespa_script::streamer_helper};
+    std::vector<std::vector<int>> orders{{0, 1, 2, 3, 4, 5, 6, 7}, {7, 6, 5, 4, 3, 2, 1, 0}, {7, 0, 6, 1, 5, 2, 4, 3}};
+    for (const auto& order : orders) {
+        Harness h;
+        openFaceSpa(h);
+        SceneObject* next = h.resolve("Next_btn");
+        const Vec3 away = next->position();
+        for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+            spa(h).*flags[static_cast<std::size_t>(order[i])] = true;
+            h.wait(0.5);
+        }
+        h.wait(3);
+        EXPECT_EQ(next->position(), away) << "seven steps done";
+        EXPECT_FALSE(spa(h).Main_helper);
+        spa(h).*flags[static_cast<std::size_t>(order.back())] = true;
+        h.wait(1.4);
+        EXPECT_EQ(next->position(), away) << "the finish waits for its sparkle";
+        h.wait(0.7);
+        EXPECT_EQ(next->position(), h.resolve("Finish-ref")->position());
+        EXPECT_TRUE(spa(h).Main_helper);
+        ASSERT_TRUE(h.tap("Next_btn"));
+        EXPECT_EQ(h.record("Scene_name"), "Hspa");
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
+}  // namespace
+}  // namespace velmora
