@@ -1,5 +1,8 @@
 #include "platform/art_cache.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -7,8 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
+#include "platform/art_store.h"
 #include "platform/log.h"
 
 namespace velmora {
@@ -16,13 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<char, 8> kMagic = {'V', 'L', 'M', 'R', 'A', 'R', 'T', '1'};
+constexpr std::array<char, 8> kMagic = {'V', 'L', 'M', 'R', 'A', 'R', 'T', '2'};
 
+// The pixels follow at a 64-byte boundary, so a mapped file's rows are aligned as SDL's own are.
 struct Header {
     std::array<char, 8> magic;
     std::uint32_t width, height;
     std::uint64_t checksum;
+    std::array<char, 40> unused;
 };
+static_assert(sizeof(Header) == 64);
 
 // FNV-1a over bytes: a stable fingerprint, the same on every machine and run.
 std::uint64_t fnv(const void* data, std::size_t size, std::uint64_t hash = 1469598103934665603ull) {
@@ -31,29 +39,69 @@ std::uint64_t fnv(const void* data, std::size_t size, std::uint64_t hash = 14695
     return hash;
 }
 
-// A word at a time: it runs over megabytes of pixels on every read.
+// It runs over megabytes of pixels on every read, so eight independent lanes take two pixels
+// each: the loop runs at the speed of memory, not of one chain of multiplications. Every step is
+// a bijection of its lane, so any one changed word changes the sum.
 std::uint64_t checksum(const Image& image) {
-    std::uint64_t sum = 0x9E3779B97F4A7C15ull;
+    constexpr std::uint64_t kPrime = 0x100000001B3ull;
+    constexpr int kLanes = 8;
+    std::array<std::uint64_t, kLanes> lane;
+    for (int i = 0; i < kLanes; ++i) lane[i] = 0x9E3779B97F4A7C15ull * std::uint64_t(i + 1);
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const std::uint32_t* row = image.row(y);
-        for (int x = 0; x < image.width(); ++x) sum = (sum ^ row[x]) * 0x100000001B3ull + (sum >> 29);
+        int x = 0;
+        for (; x + 2 * kLanes <= width; x += 2 * kLanes)
+            for (int i = 0; i < kLanes; ++i) {
+                std::uint64_t word;
+                std::memcpy(&word, row + x + 2 * i, sizeof word);
+                lane[i] = (lane[i] ^ word) * kPrime;
+            }
+        for (; x < width; ++x) lane[0] = (lane[0] ^ row[x]) * kPrime;
     }
+    std::uint64_t sum = fnv(&width, sizeof width);
+    for (std::uint64_t l : lane) sum = (sum ^ l ^ (l >> 29)) * kPrime;
     return sum;
 }
 
+bool fits(const Header& header, int width, int height) {
+    return header.magic == kMagic && header.width > 0 && header.height > 0 && header.width <= 16384 &&
+           header.height <= 16384 && (!width || int(header.width) == width) && (!height || int(header.height) == height);
+}
+
+// The file is mapped rather than read: its pages are the page cache's own, so a picture costs no
+// copy and no fresh memory. Kept files are only ever replaced by a rename, never rewritten in
+// place, so a mapping keeps the file it was made from. Its checksum is checked the first time the
+// process reads it; later reads of the unchanged file (autoplay's fresh games, a scene come back
+// to) touch only the pages that are drawn.
 std::shared_ptr<Image> readKept(const fs::path& file, int width, int height, const std::string& name) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
     Header header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic) return nullptr;
-    if ((width && int(header.width) != width) || (height && int(header.height) != height)) return nullptr;
-    if (header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384) return nullptr;
-    auto image = makeImage(int(header.width), int(header.height), name);
+    const bool read = ::fstat(fd, &info) == 0 && ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header);
+    const std::size_t length = sizeof header + std::size_t(header.width) * std::size_t(header.height) * 4;
+    const ArtStore::FileStamp stamp{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), std::uint64_t(info.st_size),
+                                    info.st_mtim.tv_sec * 1'000'000'000ll + info.st_mtim.tv_nsec,
+                                    info.st_ctim.tv_sec * 1'000'000'000ll + info.st_ctim.tv_nsec};
+    ArtStore& store = ArtStore::shared();
+    const bool check = !store.checked(stamp);
+    void* mapped = MAP_FAILED;
+    if (read && fits(header, width, height) && std::uint64_t(info.st_size) == length)
+        mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (mapped == MAP_FAILED) return nullptr;
+    // A file to check is read through at once, so its pages are mapped in one go rather than fault
+    // by fault (for reading: the pages stay the page cache's). Older kernels just fault them in.
+    if (check) ::madvise(mapped, length, MADV_POPULATE_READ);
+    std::shared_ptr<void> storage(mapped, [length](void* at) { ::munmap(at, length); });
+    auto image = imageOver(std::move(storage), static_cast<char*>(mapped) + sizeof header, int(header.width),
+                           int(header.height), name);
     if (!image) return nullptr;
-    const std::size_t rowBytes = std::size_t(image->width()) * 4;
-    for (int y = 0; y < image->height(); ++y)
-        if (!in.read(reinterpret_cast<char*>(image->row(y)), std::streamsize(rowBytes))) return nullptr;
-    if (in.peek() != std::char_traits<char>::eof() || checksum(*image) != header.checksum) return nullptr;
+    if (check) {
+        if (checksum(*image) != header.checksum) return nullptr;
+        store.markChecked(stamp);
+    }
     return image;
 }
 
@@ -65,7 +113,7 @@ void keep(const Image& image, const fs::path& file, Log& log) {
     const fs::path aside = file.string() + ".part" + std::to_string(::getpid());
     {
         std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        Header header{kMagic, std::uint32_t(image.width()), std::uint32_t(image.height()), checksum(image)};
+        Header header{kMagic, std::uint32_t(image.width()), std::uint32_t(image.height()), checksum(image), {}};
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
         for (int y = 0; y < image.height(); ++y)
             out.write(reinterpret_cast<const char*>(image.row(y)), std::streamsize(std::size_t(image.width()) * 4));
@@ -99,9 +147,9 @@ fs::path ArtCache::fileFor(const fs::path& source, int width, int height) const 
     print = fnv(&ticks, sizeof ticks, print);
     char tail[64];
     if (width || height)
-        std::snprintf(tail, sizeof tail, "-%016llx-%dx%d.px", static_cast<unsigned long long>(print), width, height);
+        std::snprintf(tail, sizeof tail, "-%016llx-%dx%d.px2", static_cast<unsigned long long>(print), width, height);
     else
-        std::snprintf(tail, sizeof tail, "-%016llx.px", static_cast<unsigned long long>(print));
+        std::snprintf(tail, sizeof tail, "-%016llx.px2", static_cast<unsigned long long>(print));
     return *folder_ / source.parent_path().filename() / (source.stem().string() + tail);
 }
 

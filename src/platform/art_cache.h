@@ -17,7 +17,8 @@ class Log;
 // name carries the source's folder (for the vector emoji set, its name and version), stem and a
 // fingerprint of its path, length and time, so a changed file or a new set never reads an old
 // picture. Files are written whole or not at all (written aside, then renamed); one that is
-// damaged (bad header, wrong size or checksum) is made again and replaced.
+// damaged (bad header, wrong size or checksum) is made again and replaced. A kept picture is
+// mapped, not copied, and its checksum checked the first time the process reads it.
 class ArtCache {
 public:
     // Without a folder every picture is made afresh.

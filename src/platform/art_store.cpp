@@ -27,11 +27,22 @@ void ArtStore::sweep() {
 void ArtStore::clear() {
     std::lock_guard lock(mutex_);
     images_.clear();
+    checked_.clear();
 }
 
 std::size_t ArtStore::size() const {
     std::lock_guard lock(mutex_);
     return images_.size();
+}
+
+bool ArtStore::checked(const FileStamp& stamp) const {
+    std::lock_guard lock(mutex_);
+    return checked_.contains(stamp);
+}
+
+void ArtStore::markChecked(const FileStamp& stamp) {
+    std::lock_guard lock(mutex_);
+    checked_.insert(stamp);
 }
 
 }  // namespace velmora

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -24,18 +26,31 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
+    // A kept picture file as it stood when it was read (device, inode, size, change times).
+    struct FileStamp {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modifiedNs = 0, changedNs = 0;
+        auto operator<=>(const FileStamp&) const = default;
+    };
+
     static ArtStore& shared();
 
     // The stored image, or the one `make` makes (stored unless null).
     std::shared_ptr<Image> get(const Key& key, const std::function<std::shared_ptr<Image>()>& make);
     void sweep();
-    // Drops everything (benchmarks that measure decoding from nothing).
+    // Drops everything, and forgets which files were checked (benchmarks that measure decoding from nothing).
     void clear();
     std::size_t size() const;
+
+    // Whether a kept file was read whole and its checksum held earlier in this process: a file with
+    // the same stamp has the same bytes, and need not be read through again.
+    bool checked(const FileStamp& stamp) const;
+    void markChecked(const FileStamp& stamp);
 
 private:
     mutable std::mutex mutex_;
     std::map<Key, std::shared_ptr<Image>> images_;
+    std::set<FileStamp> checked_;
 };
 
 }  // namespace velmora

@@ -73,11 +73,8 @@ void DrawOps::copy(SDL_Texture* texture, const SDL_Rect& src, Placement at, Loca
     SDL_SetTextureAlphaMod(texture, channel(tint.a()));
     const float s = map_.scale;
     if (at.degrees == 0) {
-        const SDL_FPoint c = map_.toTarget(at.centre);
-        const float left = std::round(c.x + rect.left * s), right = std::round(c.x + rect.right * s);
-        const float top = std::round(c.y - rect.top * s), bottom = std::round(c.y - rect.bottom * s);
-        if (right <= left || bottom <= top) return;
-        const SDL_FRect dst{left, top, right - left, bottom - top};
+        const SDL_FRect dst = snapped(at.centre, rect);
+        if (dst.w <= 0 || dst.h <= 0) return;
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
         else
@@ -141,7 +138,28 @@ void DrawOps::roundedRect(Placement at, LocalRect rect, float radius, Color colo
     }
 }
 
-void DrawOps::plain(Placement at, LocalRect rect, Color colour) { copy(disc_, kDiscInside, at, rect, colour); }
+// Upright, a blended fill: the same pixels as the disc's opaque inside stretched and tinted, without
+// the software renderer stretching a full-screen dim into a picture of its own first (25 ms a frame).
+void DrawOps::plain(Placement at, LocalRect rect, Color colour) {
+    if (at.degrees != 0) {
+        copy(disc_, kDiscInside, at, rect, colour);
+        return;
+    }
+    if (isGone(colour.a())) return;
+    const SDL_FRect dst = snapped(at.centre, rect);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Color c = toSdl(colour);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+}
+
+SDL_FRect DrawOps::snapped(Vec2 centre, LocalRect rect) const {
+    const float s = map_.scale;
+    const SDL_FPoint c = map_.toTarget(centre);
+    const float left = std::round(c.x + rect.left * s), right = std::round(c.x + rect.right * s);
+    const float top = std::round(c.y - rect.top * s), bottom = std::round(c.y - rect.bottom * s);
+    return {left, top, right - left, bottom - top};
+}
 
 void DrawOps::dot(Vec2 centre, float diameter, Color colour) {
     copy(disc_, {0, 0, kDiscSize, kDiscSize}, {centre, 0}, LocalRect::centred({diameter, diameter}), colour);

@@ -51,6 +51,9 @@ public:
     void dot(Vec2 centre, float diameter, Color colour);
 
 private:
+    // An upright rect around `centre` on whole picture pixels.
+    SDL_FRect snapped(Vec2 centre, LocalRect rect) const;
+
     SDL_Renderer* renderer_;
     SDL_Texture* disc_;
     ScreenMap map_;

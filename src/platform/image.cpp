@@ -10,7 +10,13 @@ namespace velmora {
 std::shared_ptr<Image> makeImage(int width, int height, std::string name) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
-    return std::make_shared<Image>(Image{std::move(surface), std::move(name), {}});
+    return std::make_shared<Image>(Image{std::move(surface), std::move(name), {}, nullptr});
+}
+
+std::shared_ptr<Image> imageOver(std::shared_ptr<void> storage, void* pixels, int width, int height, std::string name) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    return std::make_shared<Image>(Image{std::move(surface), std::move(name), {}, std::move(storage)});
 }
 
 std::shared_ptr<Image> imageFromSurface(SurfacePtr surface, std::string name) {
@@ -19,7 +25,7 @@ std::shared_ptr<Image> imageFromSurface(SurfacePtr surface, std::string name) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (!surface) return nullptr;
     }
-    return std::make_shared<Image>(Image{std::move(surface), std::move(name), {}});
+    return std::make_shared<Image>(Image{std::move(surface), std::move(name), {}, nullptr});
 }
 
 std::shared_ptr<Image> grayscaleCopy(const Image& image) {

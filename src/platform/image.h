@@ -23,6 +23,7 @@ struct Image {
     SurfacePtr surface;
     std::string name;
     std::string resourcePath;  // the sprite path it was made for; empty for pictures made in code
+    std::shared_ptr<void> storage;  // what holds the pixels when SDL does not (a buffer, a mapped file)
 
     int width() const { return surface->w; }
     int height() const { return surface->h; }
@@ -37,6 +38,8 @@ private:
 
 // A fully transparent image; null only when SDL cannot allocate it.
 std::shared_ptr<Image> makeImage(int width, int height, std::string name);
+// An image over pixels that `storage` keeps alive: ARGB8888 rows of `width` pixels, no padding.
+std::shared_ptr<Image> imageOver(std::shared_ptr<void> storage, void* pixels, int width, int height, std::string name);
 // Takes any surface and converts it to ARGB8888; null if the surface is null or cannot be converted.
 std::shared_ptr<Image> imageFromSurface(SurfacePtr surface, std::string name);
 
