@@ -50,10 +50,10 @@ public:
     // A soft round dot of `diameter` reference pixels (a particle without a sprite).
     void dot(Vec2 centre, float diameter, Color colour);
 
-private:
-    // An upright rect around `centre` on whole picture pixels.
+    // Where an upright rect around `centre` lands, on whole picture pixels (what `copy` draws onto).
     SDL_FRect snapped(Vec2 centre, LocalRect rect) const;
 
+private:
     SDL_Renderer* renderer_;
     SDL_Texture* disc_;
     ScreenMap map_;

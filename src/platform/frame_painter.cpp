@@ -58,9 +58,12 @@ void FramePainter::paintSprite(const SpriteRenderer& sprite) {
     const Vec2 units = sprite.drawnSize();
     const float perUnit = camera.pixelsPerUnit();
     const Placement at{camera.worldToScreen(object.position().xy()), object.rotation()};
-    ops_.copy(textureOf(sprite.sprite, object), wholeOf(*sprite.sprite), at,
-              LocalRect::centred({units.x * scale.x * perUnit, units.y * scale.y * perUnit}), tintOf(sprite.color, object),
-              flipOf(sprite.flipX != scale.flipX, sprite.flipY != scale.flipY));
+    const LocalRect rect = LocalRect::centred({units.x * scale.x * perUnit, units.y * scale.y * perUnit});
+    Color tint = tintOf(sprite.color, object);
+    const SDL_RendererFlip flip = flipOf(sprite.flipX != scale.flipX, sprite.flipY != scale.flipY);
+    SDL_Rect src;
+    SDL_Texture* texture = wholeTexture(sprite.sprite, object, at, rect, flip, tint, src);
+    ops_.copy(texture, src, at, rect, tint, flip);
 }
 
 void FramePainter::paintParticles(const ParticleEffect& effect, bool ui) {
@@ -96,15 +99,16 @@ void FramePainter::paintUi(const SceneObject& object, bool isCanvasRoot) {
 }
 
 void FramePainter::paintImage(const SceneObject& object, const UIImage& image) {
-    const Color tint = tintOf(image.color, object);
+    Color tint = tintOf(image.color, object);
     const float fill = image.fillMethod == UIImage::Fill::None ? 1.f : image.fillAmount();
     if (isGone(fill) || isGone(image.color.a())) return;
     const Mirrored scale = split(object.lossyScale());
     const Placement at = uiPlacement(object);
     const LocalRect whole = LocalRect::centred({object.size.x * scale.x, object.size.y * scale.y});
-    SDL_Texture* texture = image.sprite ? textureOf(image.sprite, object) : nullptr;
+    // Asked for only where it is drawn: a whole image may come from a stretch instead.
+    auto texture = [&] { return image.sprite ? textureOf(image.sprite, object) : nullptr; };
     if (image.fillMethod == UIImage::Fill::Radial && !isFull(fill)) {
-        ops_.radial(texture, at, whole, fill, tint, scale.flipX, scale.flipY);
+        ops_.radial(texture(), at, whole, fill, tint, scale.flipX, scale.flipY);
         return;
     }
     // Bars fill from the image's own left or bottom edge, which a mirrored image shows on the other side.
@@ -128,12 +132,16 @@ void FramePainter::paintImage(const SceneObject& object, const UIImage& image) {
         src.h = rows;
     }
     const bool scrolled = image.uvOffset.x != 0 || image.uvOffset.y != 0;
+    const SDL_RendererFlip flip = flipOf(scale.flipX, scale.flipY);
     if (!image.sprite)
         ops_.plain(at, rect, tint);
     else if (scrolled && isFull(fill) && !scale.flipX && !scale.flipY)
-        copyWrapped(texture, src, at, rect, tint, image.uvOffset);
-    else
-        ops_.copy(texture, src, at, rect, tint, flipOf(scale.flipX, scale.flipY));
+        copyWrapped(texture(), src, at, rect, tint, image.uvOffset);
+    else if (isFull(fill)) {
+        SDL_Texture* whole = wholeTexture(image.sprite, object, at, rect, flip, tint, src);
+        ops_.copy(whole, src, at, rect, tint, flip);
+    } else
+        ops_.copy(texture(), src, at, rect, tint, flip);
 }
 
 // The texture from `uv` on, repeating: up to four pieces, each a part of the texture on a part of
@@ -169,8 +177,12 @@ void FramePainter::paintText(const SceneObject& object, const UIText& text) {
     const float box = object.size.x * scale.x;
     const float w = static_cast<float>(image->width()) * scale.x, h = static_cast<float>(image->height()) * scale.y;
     const float left = text.align < 0 ? -box / 2 : text.align > 0 ? box / 2 - w : -w / 2;
-    ops_.copy(textureOf(image, object), wholeOf(*image), uiPlacement(object), {left, -h / 2, left + w, h / 2},
-              text.color);
+    const Placement at = uiPlacement(object);
+    const LocalRect rect{left, -h / 2, left + w, h / 2};
+    Color tint = text.color;
+    SDL_Rect src;
+    SDL_Texture* texture = wholeTexture(image, object, at, rect, SDL_FLIP_NONE, tint, src, true);
+    ops_.copy(texture, src, at, rect, tint);
 }
 
 namespace {
@@ -182,6 +194,28 @@ bool greyed(const SceneObject& object) {
 
 SDL_Texture* FramePainter::textureOf(const Sprite& sprite, const SceneObject& object) {
     return greyed(object) ? textures_.greyTexture(sprite) : textures_.texture(sprite);
+}
+
+SDL_Texture* FramePainter::wholeTexture(const Sprite& sprite, const SceneObject& object, Placement at, LocalRect rect,
+                                        SDL_RendererFlip flip, Color& tint, SDL_Rect& src, bool text) {
+    src = wholeOf(*sprite);
+    // Art and text are read-only; a picture made in code (a painting canvas) changes in parts, which
+    // its own texture takes as they change.
+    const bool fixed = !sprite->resourcePath.empty() || text;
+    if (!fixed || at.degrees != 0 || flip != SDL_FLIP_NONE || isGone(tint.a())) return textureOf(sprite, object);
+    const SDL_FRect dst = ops_.snapped(at.centre, rect);
+    const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    // A see-through tint goes through SDL's slow blitter whatever the pixels, so only its size is fitted.
+    const SDL_Color asked = toSdl(tint);
+    const bool opaque = asked.a == 255;
+    const SDL_Color colour = opaque ? asked : SDL_Color{255, 255, 255, 255};
+    const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255;
+    if (width == src.w && height == src.h && white) return textureOf(sprite, object);
+    SDL_Texture* texture = textures_.fitted(sprite, greyed(object), width, height, colour);
+    if (!texture) return textureOf(sprite, object);
+    src = {0, 0, width, height};
+    if (opaque) tint = {1, 1, 1, tint.a()};
+    return texture;
 }
 
 // A grey object is grey all through: its tint loses its colour too (a pink button turns grey).

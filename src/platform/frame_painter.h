@@ -32,6 +32,11 @@ private:
     void copyWrapped(SDL_Texture* texture, const SDL_Rect& whole, Placement at, LocalRect rect, Color tint, Vec2 uv);
     void paintText(const SceneObject& object, const UIText& text);
     SDL_Texture* textureOf(const Sprite& sprite, const SceneObject& object);
+    // The texture to copy whole onto `rect`, and in `src` its whole: on the software renderer, art
+    // or `text` upright and unmirrored comes from a copy made at the size it shows with an opaque
+    // tint's colour in it (`tint` then keeps only its alpha).
+    SDL_Texture* wholeTexture(const Sprite& sprite, const SceneObject& object, Placement at, LocalRect rect,
+                              SDL_RendererFlip flip, Color& tint, SDL_Rect& src, bool text = false);
     static Color tintOf(Color tint, const SceneObject& object);
 
     Engine& engine_;
