@@ -9,6 +9,8 @@
 #include "harness/art_sets.h"
 #include "harness/data_root.h"
 #include "painting/register_painting.h"
+#include "platform/fonts.h"
+#include "platform/resources.h"
 #include "progress/register_progress.h"
 #include "shell/register_shell.h"
 
@@ -34,6 +36,10 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
         if (!options.artCacheDir) options.artCacheDir = found.artCacheDir;
     }
     auto engine = std::make_unique<Engine>(std::move(options));
+    // An emoji in a text (a name typed as "Mia ✨") is drawn from the emoji set, not as a box.
+    Engine* game = engine.get();
+    engine->fonts().setCharPictures(
+        [game](std::u32string_view codes, int px) { return game->resources().emojiFor(codes, px); });
     registerShell(engine->registry());
     registerAds(engine->registry());
     registerProgress(engine->registry());

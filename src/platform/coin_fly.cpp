@@ -77,6 +77,8 @@ int CoinFly::launch(const std::string& kindName, int count, Vec2 screenFrom, std
         return 0;
     }
     const Vec2 from = Camera::screenToUi(screenFrom);
+    const int leaving = std::min(count, freeItems(kindName));
+    const float stagger = leaving > 1 ? std::min(staggerSeconds, leaveSeconds / float(leaving - 1)) : 0.f;
     Random& random = engine().random();
     for (const ObjectRef& ref : it->second.items) {
         if (request->flying >= count) break;
@@ -90,7 +92,7 @@ int CoinFly::launch(const std::string& kindName, int count, Vec2 screenFrom, std
         f.from = from;
         f.burstTo = from + Vec2{std::cos(angle), std::sin(angle)} * reach;
         f.lastTarget = f.burstTo;
-        f.waitUs = Time::toUs(staggerSeconds) * request->flying;
+        f.waitUs = Time::toUs(stagger * float(request->flying));
         f.request = request;
         item->setPosition({from.x, from.y, 0});
         item->setActive(true);

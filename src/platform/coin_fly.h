@@ -23,9 +23,11 @@ class CoinFly : public Behaviour {
 public:
     Vec2 itemSize{80, 80};      // canvas pixels
     float burstRadius = 120;    // canvas pixels
-    float burstSeconds = 0.25f;
-    float flySeconds = 0.6f;
-    float staggerSeconds = 0.05f;  // between items leaving the burst
+    // A paying scene leaves about a second after its claim: every item reaches its bar by then.
+    float burstSeconds = 0.2f;
+    float flySeconds = 0.45f;
+    float staggerSeconds = 0.05f;  // between items leaving the burst,
+    float leaveSeconds = 0.25f;    // closer for a large request, so its last item leaves within this
     EasingFunction flyEase = easingByName("InQuad");
 
     // The running scene's effect, or null when the scene has none.

@@ -37,16 +37,24 @@ std::shared_ptr<Image> Fonts::renderText(FontKind kind, int px, const std::strin
     TTF_SetFontWrappedAlign(face, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
                                   : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
                                               : TTF_WRAPPED_ALIGN_CENTER);
-    // Characters the face lacks come from the fallback face, glyph by glyph.
+    // Characters the face lacks come from pictures or the fallback face, one by one.
     TTF_Font* other = fallbackFor(kind, px);
-    SurfacePtr surface = other && !providesAll(face, utf8)
-                             ? renderMixed(face, other, utf8, colour, wrapWidth, align)
+    bool pictured = false;
+    SurfacePtr surface = (other || pictures_) && !providesAll(face, utf8)
+                             ? renderMixed(face, other, pictures_, px, utf8, colour, wrapWidth, align, pictured)
                              : SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(face, utf8.c_str(), colour, wrapWidth));
     auto image = imageFromSurface(std::move(surface), utf8);
+    if (image) image->ownColours = pictured;
     // A failure is remembered too, so a label that cannot render warns once, not every frame.
     if (!image) log_.warn("cannot render text \"" + utf8 + "\": " + TTF_GetError());
     remember(std::move(key), image);
     return image;
+}
+
+void Fonts::setCharPictures(CharPictures pictures) {
+    pictures_ = std::move(pictures);
+    texts_.clear();  // texts drawn before may hold boxes where pictures go now
+    byAge_.clear();
 }
 
 TTF_Font* Fonts::font(FontKind kind, int px) {

@@ -5,11 +5,13 @@
 #include <compare>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/image.h"
@@ -33,9 +35,20 @@ struct FontFiles {
     std::filesystem::path fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 
+// A picture drawn in a text in place of a character the face lacks (an emoji in its colours).
+// `length` says how many characters of the text it stands for: a skin tone, a variation selector
+// or a joined sequence is one picture.
+struct CharPicture {
+    std::shared_ptr<Image> image;
+    std::size_t length = 0;
+};
+// The picture for the characters at the start of `codes`, `px` pixels tall; no image when there
+// is none, and the characters come from the faces.
+using CharPictures = std::function<CharPicture(std::u32string_view codes, int px)>;
+
 // Opens faces on first use per (kind, pixel size) and renders text to images. A kind whose face is
-// missing uses the fallback face, and so does each character the kind's face has no glyph for;
-// with no face at all, text renders as nothing and the game goes on.
+// missing uses the fallback face, and so does each character the kind's face has no glyph for
+// and no picture source draws; with no face at all, text renders as nothing and the game goes on.
 class Fonts {
 public:
     explicit Fonts(Log& log, FontFiles files = {});
@@ -45,9 +58,13 @@ public:
 
     // The text as an image with transparent background, lines wrapped at wrapWidth pixels (0: only
     // at line breaks) and aligned left (-1), centred (0) or right (1). Null for empty text or when
-    // no face can be opened. Images are shared with a small cache: treat them as read-only.
+    // no face can be opened. An image with pictures in it has ownColours set: text drawn white to
+    // be tinted later is drawn in its colour instead. Images are shared with a small cache: treat
+    // them as read-only.
     std::shared_ptr<Image> renderText(FontKind kind, int px, const std::string& utf8, SDL_Color colour,
                                       int wrapWidth = 0, int align = 0);
+    // Where pictures of characters come from (none: every character from the faces).
+    void setCharPictures(CharPictures pictures);
 
 private:
     struct FontCloser {
@@ -77,6 +94,7 @@ private:
 
     Log& log_;
     FontFiles files_;
+    CharPictures pictures_;
     bool ttfStarted_ = false;
     bool ttfFailed_ = false;
     bool reportedNoText_ = false;

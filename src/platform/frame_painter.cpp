@@ -168,9 +168,18 @@ void FramePainter::copyWrapped(SDL_Texture* texture, const SDL_Rect& whole, Plac
 void FramePainter::paintText(const SceneObject& object, const UIText& text) {
     if (text.text.empty() || isGone(text.color.a())) return;
     // Rendered white and tinted when drawn, so colour changes and fades reuse one picture.
-    const auto image = engine_.fonts().renderText(text.title ? FontKind::Title : FontKind::Ui, text.fontSize, text.text,
-                                                  {255, 255, 255, 255}, std::max(0, static_cast<int>(object.size.x)),
-                                                  text.align);
+    const FontKind kind = text.title ? FontKind::Title : FontKind::Ui;
+    const int wrap = std::max(0, static_cast<int>(object.size.x));
+    auto image = engine_.fonts().renderText(kind, text.fontSize, text.text, {255, 255, 255, 255}, wrap, text.align);
+    Color tint = text.color;
+    // An emoji in the text keeps its own colours: such a text is rendered in its colour, untinted.
+    if (image && image->ownColours) {
+        const auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+        image = engine_.fonts().renderText(kind, text.fontSize, text.text,
+                                           {channel(tint.r()), channel(tint.g()), channel(tint.b()), 255}, wrap,
+                                           text.align);
+        tint = Color(1, 1, 1, tint.a());
+    }
     if (!image) return;
     // Text stays readable under a mirroring scale.
     const Mirrored scale = split(object.lossyScale());
@@ -179,7 +188,6 @@ void FramePainter::paintText(const SceneObject& object, const UIText& text) {
     const float left = text.align < 0 ? -box / 2 : text.align > 0 ? box / 2 - w : -w / 2;
     const Placement at = uiPlacement(object);
     const LocalRect rect{left, -h / 2, left + w, h / 2};
-    Color tint = text.color;
     SDL_Rect src;
     SDL_Texture* texture = wholeTexture(image, object, at, rect, SDL_FLIP_NONE, tint, src, true);
     ops_.copy(texture, src, at, rect, tint);

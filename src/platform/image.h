@@ -24,6 +24,8 @@ struct Image {
     std::string name;
     std::string resourcePath;  // the sprite path it was made for; empty for pictures made in code
     std::shared_ptr<void> storage;  // what holds the pixels when SDL does not (a buffer, a mapped file)
+    // Colours of its own that a tint would spoil (a text with an emoji in it): drawn untinted.
+    bool ownColours = false;
 
     int width() const { return surface->w; }
     int height() const { return surface->h; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <span>
 #include <system_error>
 
@@ -191,6 +192,51 @@ std::shared_ptr<Image> Resources::emoji(const Art& found, const std::string& nam
             return fitCentred(*original, width, height, name, log_);
         });
     });
+}
+
+namespace {
+
+constexpr char32_t kEmojiStyle = 0xFE0F;  // the variation selector that asks for the colour picture
+constexpr std::size_t kLongestEmoji = 10;  // code points in the longest sequence the set draws
+
+// "1f469-1f3fb": the set's file stem for a sequence, each code point in at least four hex digits.
+std::string stemOf(std::u32string_view codes) {
+    std::string stem;
+    for (char32_t code : codes) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%04x", static_cast<unsigned>(code));
+        if (!stem.empty()) stem += '-';
+        stem += hex;
+    }
+    return stem;
+}
+
+}  // namespace
+
+CharPicture Resources::emojiFor(std::u32string_view codes, int px) {
+    if (!folders_.emoji || codes.empty() || px <= 0) return {};
+    if (!emojiStems_) {
+        emojiStems_.emplace();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(*folders_.emoji, ec))
+            for (const char* extension : kEmojiExtensions)
+                if (entry.path().extension() == extension) emojiStems_->insert(entry.path().stem().string());
+    }
+    for (std::size_t n = std::min(codes.size(), kLongestEmoji); n > 0; --n) {
+        const std::u32string_view sequence = codes.substr(0, n);
+        std::string stem = stemOf(sequence);
+        if (!emojiStems_->contains(stem)) {
+            if (sequence.back() == kEmojiStyle) continue;
+            stem += "-fe0f";  // typed without the selector the set's name carries
+            if (!emojiStems_->contains(stem)) continue;
+        }
+        // A selector typed after a picture that needs none belongs to it.
+        const std::size_t length = n < codes.size() && codes[n] == kEmojiStyle ? n + 1 : n;
+        const Art found{Source::Emoji, emojiFile(stem), std::nullopt};
+        if (!found.file) return {};
+        return {emoji(found, stem, px, px), length};
+    }
+    return {};
 }
 
 std::shared_ptr<Image> Resources::drawn(const fs::path& svg, const std::string& name, int width, int height) {

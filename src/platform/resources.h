@@ -3,12 +3,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/emoji_table.h"
-#include "platform/image.h"
 #include "platform/art_cache.h"
+#include "platform/emoji_table.h"
+#include "platform/fonts.h"
+#include "platform/image.h"
 
 namespace velmora {
 
@@ -57,6 +60,10 @@ public:
     bool hasShippedOrEmoji(const std::string& resourcePath) const;
     // The source that serves the path; a file that exists but cannot be read falls through to the next.
     Source sourceOf(const std::string& resourcePath);
+    // The emoji set's picture, `px` square, for the characters at the start of `codes`: the longest
+    // sequence the set draws (a skin tone, a joined sequence), its variation selector typed or not.
+    // No image without the set or when it has none; a source for Fonts::setCharPictures.
+    CharPicture emojiFor(std::u32string_view codes, int px);
 
 private:
     struct Art {
@@ -83,6 +90,7 @@ private:
     Log& log_;
     std::map<std::string, Art> art_;
     std::vector<std::shared_ptr<Image>> held_;
+    std::optional<std::set<std::string, std::less<>>> emojiStems_;  // the 256 px set's files, read once
 };
 
 }  // namespace velmora

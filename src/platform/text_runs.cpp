@@ -3,6 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -32,33 +35,59 @@ std::vector<Char> decode(const std::string& s) {
     return out;
 }
 
+// A stretch of text drawn from one face, or one character drawn as a picture.
 struct Run {
-    TTF_Font* face;
+    TTF_Font* face = nullptr;
     std::string text;
+    std::shared_ptr<Image> picture;
 };
 
-// The text cut into runs of one face each.
-std::vector<Run> runsOf(TTF_Font* face, TTF_Font* fallback, const std::string& text) {
+// What draws the text: the faces and pictures, and the size pictures are asked at.
+struct Drawers {
+    TTF_Font* face;
+    TTF_Font* fallback;
+    const CharPictures& pictures;
+    int px;
+};
+
+// The text cut into runs of one face each, and a run for each picture.
+std::vector<Run> runsOf(const Drawers& d, const std::string& text) {
     std::vector<Run> runs;
-    for (const Char& c : decode(text)) {
-        TTF_Font* f = TTF_GlyphIsProvided32(face, c.code) || !TTF_GlyphIsProvided32(fallback, c.code) ? face : fallback;
-        if (runs.empty() || runs.back().face != f) runs.push_back({f, ""});
+    const std::vector<Char> chars = decode(text);
+    std::u32string codes;
+    for (const Char& c : chars) codes.push_back(c.code);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const Char& c = chars[i];
+        const bool own = TTF_GlyphIsProvided32(d.face, c.code);
+        if (!own && d.pictures && c.code >= 0x80) {
+            CharPicture picture = d.pictures(std::u32string_view(codes).substr(i), d.px);
+            if (picture.image && picture.length > 0 && picture.length <= chars.size() - i) {
+                runs.push_back({nullptr, text.substr(c.from, chars[i + picture.length - 1].to - c.from), picture.image});
+                i += picture.length - 1;
+                continue;
+            }
+        }
+        TTF_Font* f = own || !d.fallback || !TTF_GlyphIsProvided32(d.fallback, c.code) ? d.face : d.fallback;
+        if (runs.empty() || runs.back().face != f || runs.back().picture) runs.push_back({f, "", nullptr});
         runs.back().text.append(text, c.from, c.to - c.from);
     }
     return runs;
 }
 
-int widthOf(TTF_Font* face, TTF_Font* fallback, const std::string& text) {
+int widthOf(const Run& r) {
+    if (r.picture) return r.picture->width();
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(r.face, r.text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+int widthOf(const Drawers& d, const std::string& text) {
     int total = 0;
-    for (const Run& r : runsOf(face, fallback, text)) {
-        int w = 0, h = 0;
-        if (TTF_SizeUTF8(r.face, r.text.c_str(), &w, &h) == 0) total += w;
-    }
+    for (const Run& r : runsOf(d, text)) total += widthOf(r);
     return total;
 }
 
 // The text's lines: its own line breaks, then words moved down when a line would pass the width.
-std::vector<std::string> linesOf(TTF_Font* face, TTF_Font* fallback, const std::string& text, int wrapWidth) {
+std::vector<std::string> linesOf(const Drawers& d, const std::string& text, int wrapWidth) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -70,7 +99,7 @@ std::vector<std::string> linesOf(TTF_Font* face, TTF_Font* fallback, const std::
             const std::size_t gap = std::min(paragraph.find(' ', at), paragraph.size());
             const std::string word = paragraph.substr(at, gap - at);
             const std::string longer = line.empty() ? word : line + " " + word;
-            if (wrapWidth > 0 && !line.empty() && widthOf(face, fallback, longer) > wrapWidth) {
+            if (wrapWidth > 0 && !line.empty() && widthOf(d, longer) > wrapWidth) {
                 lines.push_back(line);
                 line = word;
             } else {
@@ -82,6 +111,21 @@ std::vector<std::string> linesOf(TTF_Font* face, TTF_Font* fallback, const std::
         start = end + 1;
     }
     return lines;
+}
+
+// A picture copied onto the text, not blended: blending onto the transparent canvas would darken
+// its soft edges. Pictures never share pixels with glyphs, apart from a glyph's overhang.
+void copyPicture(const Image& picture, SDL_Surface* out, int left, int top) {
+    for (int y = 0; y < picture.height(); ++y) {
+        const int oy = top + y;
+        if (oy < 0 || oy >= out->h) continue;
+        const std::uint32_t* from = picture.row(y);
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + oy * out->pitch);
+        for (int x = 0; x < picture.width(); ++x) {
+            const int ox = left + x;
+            if (ox >= 0 && ox < out->w && (from[x] >> 24) >= (to[ox] >> 24)) to[ox] = from[x];
+        }
+    }
 }
 
 SurfacePtr blank(int w, int h) {
@@ -96,26 +140,37 @@ bool providesAll(TTF_Font* face, const std::string& utf8) {
     return true;
 }
 
-SurfacePtr renderMixed(TTF_Font* face, TTF_Font* fallback, const std::string& utf8, SDL_Color colour, int wrapWidth,
-                       int align) {
-    const std::vector<std::string> lines = linesOf(face, fallback, utf8, wrapWidth);
-    const int ascent = std::max(TTF_FontAscent(face), TTF_FontAscent(fallback));
-    const int lineHeight = ascent - std::min(TTF_FontDescent(face), TTF_FontDescent(fallback));
+SurfacePtr renderMixed(TTF_Font* face, TTF_Font* fallback, const CharPictures& pictures, int px,
+                       const std::string& utf8, SDL_Color colour, int wrapWidth, int align, bool& pictured) {
+    pictured = false;
+    const Drawers d{face, fallback, pictures, px};
+    const std::vector<std::string> lines = linesOf(d, utf8, wrapWidth);
+    TTF_Font* other = fallback ? fallback : face;
+    const int ascent = std::max(TTF_FontAscent(face), TTF_FontAscent(other));
+    const int lineHeight = ascent - std::min(TTF_FontDescent(face), TTF_FontDescent(other));
     int width = 0;
-    for (const auto& line : lines) width = std::max(width, widthOf(face, fallback, line));
+    for (const auto& line : lines) width = std::max(width, widthOf(d, line));
     // A glyph may reach a pixel or two past its advance.
     constexpr int kOverhang = 2;
     SurfacePtr out = blank(width + kOverhang, lineHeight * static_cast<int>(lines.size()));
     if (!out) return nullptr;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int w = widthOf(face, fallback, lines[i]);
+        const int w = widthOf(d, lines[i]);
+        const int top = static_cast<int>(i) * lineHeight;
         int x = align < 0 ? 0 : align > 0 ? width - w : (width - w) / 2;
-        for (const Run& r : runsOf(face, fallback, lines[i])) {
+        for (const Run& r : runsOf(d, lines[i])) {
+            if (r.picture) {
+                // Centred on the line, as tall as the letters' em.
+                copyPicture(*r.picture, out.get(), x, top + (lineHeight - r.picture->height()) / 2);
+                x += r.picture->width();
+                pictured = true;
+                continue;
+            }
             SurfacePtr piece(TTF_RenderUTF8_Blended(r.face, r.text.c_str(), colour));
             int advance = 0, h = 0;
             if (!piece || TTF_SizeUTF8(r.face, r.text.c_str(), &advance, &h) != 0) continue;
             // Each face's glyphs sit on the line's one baseline.
-            SDL_Rect at{x, static_cast<int>(i) * lineHeight + ascent - TTF_FontAscent(r.face), piece->w, piece->h};
+            SDL_Rect at{x, top + ascent - TTF_FontAscent(r.face), piece->w, piece->h};
             SDL_BlitSurface(piece.get(), nullptr, out.get(), &at);
             x += advance;
         }

@@ -68,6 +68,8 @@ Routine Profile_user::greet() {
 
 void Profile_user::Character_selection(SceneObject* portrait) {
     GameManager::Instance().Charcter_Name = imageName(portrait);
+    // The form shows the girl the player picked, in the selected frame.
+    if (const auto* image = portrait ? portrait->get<UIImage>() : nullptr) ops::setSprite(find("Chosen_portrait"), image->sprite);
     play("Characters_panel");
     setActive(characters_popup, false);
     setActive(title, false);

@@ -3,12 +3,15 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "progress/handler_call.h"
+#include "shell/celebration.h"
 
 namespace velmora {
 
 void RewardCard::claim_btn() {
     if (SceneObject* button = object().findInSubtree("Claim_btn"))
         if (auto* b = button->get<Button>()) b->interactable = false;
+    // The coins fly from here at once: the card shows what they add up to.
+    if (auto* celebration = object().get<Celebration>()) celebration->showAmount();
     if (!callHandler(engine(), nullptr, "", "claim_btn", this))
         engine().log().warn("\"" + object().path() + "\": no claim_btn in the scene to pay this card");
 }

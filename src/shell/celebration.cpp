@@ -72,7 +72,7 @@ Routine Celebration::countUp() {
     own->enabled = false;
     const ObjectRef amountRef = amount->ref(), copyRef = copy->ref();
     const double from = engine().time().now();
-    for (double t = 0; t < kCountSeconds; t = engine().time().now() - from) {
+    for (double t = 0; t < kCountSeconds && !counted_; t = engine().time().now() - from) {
         auto a = amountRef.lock();
         auto c = copyRef.lock();
         if (!a || !c) co_return;

@@ -12,11 +12,15 @@ class Celebration : public Behaviour {
 public:
     static void describe(Description<Celebration>&) {}
     void start() override;
+    // Ends the count-up at the full amount (the player has pressed Claim).
+    void showAmount() { counted_ = true; }
 
 private:
     Routine turnRays();
     Routine twinkle();
     Routine countUp();
+
+    bool counted_ = false;
 };
 
 }  // namespace velmora

@@ -53,7 +53,8 @@ TEST(Profile, GreetsThenOffersTheCharactersAndAsksAgainForEveryAnswer) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
-// The name plate under a portrait takes the press as the portrait does.
+// The name plate under a portrait takes the press as the portrait does; the form then shows the
+// chosen portrait in its selected frame.
 TEST(Profile, APortraitOrItsNamePlateNamesTheCharacterAndOpensTheForm) {
     for (std::string name : {"Aurora", "Bella", "Cleo", "Aurora/Plate", "Bella/Plate", "Cleo/Plate"}) {
         Harness h;
@@ -67,6 +68,8 @@ TEST(Profile, APortraitOrItsNamePlateNamesTheCharacterAndOpensTheForm) {
         EXPECT_FALSE(active(h, "characters_popup")) << name;
         EXPECT_FALSE(active(h, "Canvas/popup2/title")) << name;
         EXPECT_TRUE(active(h, "popup3")) << name;
+        EXPECT_TRUE(h.visible(*h.resolve("Chosen_portrait"))) << "the form shows whom the player picked";
+        EXPECT_EQ(h.spriteOf(*h.resolve("Chosen_portrait")), name);
         EXPECT_TRUE(h.playing(*h.resolve("Characters_panel"))) << name;
         EXPECT_TRUE(h.failures().empty()) << h.failures().front();
     }

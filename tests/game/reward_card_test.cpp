@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/coin_fly.h"
 #include "platform/components.h"
 #include "platform/prefs_store.h"
 #include "platform/particles.h"
@@ -100,6 +101,23 @@ TEST(RewardCard, ADoubleTapOnClaimPaysOnce) {
     EXPECT_EQ(h.engine().sceneName(), "Loading");
     EXPECT_EQ(*GameManager::Instance().Scene_name, "Sub_selction");
     EXPECT_EQ(h.engine().prefs().getInt("Makeup_scene"), 1);
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+// Claim pressed while the amount still counts up: the card shows the full amount, and the gems
+// are on their way from it at once.
+TEST(RewardCard, ClaimMidCountShowsTheFullAmountAndTheGemsFlyAtOnce) {
+    Harness h;
+    auto* script = buildMakeupExit(h);
+    script->Next_btn();
+    h.frames(3);
+    h.tap("Claim_btn");
+    h.frames(1);
+    EXPECT_TRUE(h.resolve("Reward_card/Card/Amount")->get<UIText>()->enabled);
+    EXPECT_FALSE(h.resolve("Reward_card/Card/Amount_count")->activeSelf());
+    CoinFly* fx = CoinFly::instance();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(static_cast<int>(fx->items("diamond")->size()) - fx->freeItems("diamond"), script->diamond);
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/engine.h"
@@ -55,6 +56,29 @@ TEST_F(CoinFlyTest, RequestsBeyondThePoolFlyOnlyTheFreeItemsAndAllArriveHiddenAt
     }
     EXPECT_EQ(firstDone, 1);
     EXPECT_EQ(secondDone, 1);
+}
+
+// A claim leaves its scene a second after the press: a full pool is on its way at once and home
+// by then, however many items the payment asks for.
+TEST_F(CoinFlyTest, AFullPoolStartsAtOnceAndIsHomeWithinASecond) {
+    ASSERT_EQ(load(R"({"name": "Canvas", "components": {"canvas": {}}, "children": [
+            {"name": "CoinFx", "components": {"coinFly": {"kinds": {
+                "Coin": {"sprite": "UI/coin", "pool": 20, "target": "MainCoinBar"}}}}},
+            {"name": "MainCoinBar", "position": [800, 480]}]})"),
+              "");
+    engine_->runFrames(1);
+    CoinFly* fx = CoinFly::instance();
+    int arrived = 0;
+    ASSERT_EQ(fx->fly("Coin", 49, *engine_->find("diamond_pos"), [&] { ++arrived; }), 20);
+    const Vec3 start = fx->items("Coin")->front().lock()->position();
+    engine_->runFrames(3);
+    for (auto& ref : *fx->items("Coin")) {
+        const Vec3 moved = ref.lock()->position() - start;
+        EXPECT_GT(std::hypot(moved.x, moved.y), 1e-3f) << ref.lock()->name << " waits at the start";
+    }
+    engine_->runSeconds(0.95);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(arrived, 1);
 }
 
 TEST_F(CoinFlyTest, KindTheSceneDoesNotConfigureShowsNothingButStillCallsBack) {

@@ -78,6 +78,56 @@ TEST_F(FontsWithFaceTest, ACharacterTheFaceLacksComesFromTheCommonFace) {
     EXPECT_TRUE(log_.failures().empty());
 }
 
+// An emoji in a text is drawn from the picture source in its own colours, where the faces would
+// draw a box or a plain outline; its selector goes with it, and the letters stay the face's.
+TEST_F(FontsWithFaceTest, AnEmojiInATextIsDrawnFromThePictureSource) {
+    constexpr std::uint32_t kGold = 0xFFFFC107;
+    int asked = 0;
+    auto sparkles = [&](std::u32string_view codes, int px) -> CharPicture {
+        ++asked;
+        if (codes.front() != U'\u2728') return {};
+        auto image = makeImage(px, px, "2728");
+        for (int y = 0; y < px; ++y) std::fill(image->row(y), image->row(y) + px, kGold);
+        return {image, codes.size() > 1 && codes[1] == U'\uFE0F' ? 2u : 1u};
+    };
+    auto golden = [&](const Image& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += pixel(image, x, y) == kGold;
+        return n;
+    };
+    const FontFiles installed;
+    // Also where the fallback face is the kind's own face (no UI face on the machine).
+    for (const FontFiles& files : {installed, FontFiles{installed.fallback, installed.fallback, installed.fallback}}) {
+        Fonts fonts(log_, files);
+        auto boxed = fonts.renderText(FontKind::Ui, 40, "Mia \u2728", kPlum);
+        ASSERT_TRUE(boxed);
+        EXPECT_EQ(golden(*boxed), 0);
+        fonts.setCharPictures(sparkles);
+        auto name = fonts.renderText(FontKind::Ui, 40, "Mia \u2728", kPlum);
+        auto plain = fonts.renderText(FontKind::Ui, 40, "Mia ", kPlum);
+        ASSERT_TRUE(name && plain);
+        EXPECT_EQ(golden(*name), 40 * 40) << "the whole picture, uncut";
+        EXPECT_TRUE(name->ownColours) << "a tint would spoil the picture";
+        EXPECT_FALSE(plain->ownColours || boxed->ownColours);
+        EXPECT_NEAR(name->width(), plain->width() + 40, 3);
+        auto selected = fonts.renderText(FontKind::Ui, 40, "Mia \u2728\uFE0F", kPlum);
+        ASSERT_TRUE(selected);
+        EXPECT_EQ(selected->width(), name->width()) << "the selector draws nothing of its own";
+        // Wrapped text places it too.
+        auto wrapped = fonts.renderText(FontKind::Ui, 40, "Mia \u2728 is ready for the show", kPlum, 220, -1);
+        ASSERT_TRUE(wrapped);
+        EXPECT_LE(wrapped->width(), 220);
+        EXPECT_EQ(golden(*wrapped), 40 * 40);
+    }
+    const int before = asked;
+    Fonts fonts(log_);
+    fonts.setCharPictures(sparkles);
+    fonts.renderText(FontKind::Ui, 40, "Mia", kPlum);
+    EXPECT_EQ(asked, before) << "text the face draws whole never asks";
+    EXPECT_TRUE(log_.failures().empty());
+}
+
 TEST_F(FontsWithFaceTest, AMissingFaceFallsBackToTheCommonOne) {
     Fonts fonts(log_, FontFiles{"missing/ui.ttf", "missing/title.otf"});
     EXPECT_TRUE(fonts.renderText(FontKind::Ui, 24, "Coins", kPlum));

@@ -353,5 +353,46 @@ TEST_F(VectorArtTest, ArtIsSharedAcrossResourcesAndFreedWhenNoSceneHoldsIt) {
     EXPECT_EQ(ArtStore::shared().size(), 0u);
 }
 
+// Emoji typed in a text come from the set by code point: the longest sequence it draws, with the
+// variation selector the set's file names carry whether or not it was typed.
+TEST_F(ResourcesTest, EmojiByCodePointTakeTheLongestSequenceTheSetDraws) {
+    writeTable("{}");
+    constexpr std::uint32_t kGold = 0xFFFFC107, kRose = 0xFFEC407A, kPlum = 0xFF4A148C;
+    writeSolidPng(emoji() / "2728.png", kGold, 16, 16);       // sparkles
+    writeSolidPng(emoji() / "2764-fe0f.png", kRose, 16, 16);  // heart, named with its selector
+    writeSolidPng(emoji() / "1f469.png", kGreen, 16, 16);     // woman
+    writeSolidPng(emoji() / "1f469-1f3fb.png", kPlum, 16, 16);  // woman, light skin tone
+    Resources resources = make();
+    const struct {
+        std::u32string typed;
+        std::uint32_t colour;  // 0: no picture
+        std::size_t length;
+    } cases[] = {
+        {U"\u2728 Mia", kGold, 1},
+        {U"\u2728\uFE0F!", kGold, 2},
+        {U"\u2764", kRose, 1},
+        {U"\u2764\uFE0F\u2764", kRose, 2},
+        {U"\U0001F469\U0001F3FB", kPlum, 2},
+        {U"\U0001F469\U0001F3FF", kGreen, 1},  // a tone the set lacks: the plain picture, the tone left
+        {U"\u2605", 0, 0},                     // a star the set does not draw
+        {U"\uFE0F", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const CharPicture picture = resources.emojiFor(c.typed, 40);
+        const std::string what = "case starting U+" + std::to_string(static_cast<unsigned>(c.typed[0]));
+        if (!c.colour) {
+            EXPECT_FALSE(picture.image) << what;
+            continue;
+        }
+        ASSERT_TRUE(picture.image) << what;
+        EXPECT_EQ(picture.length, c.length) << what;
+        EXPECT_EQ(picture.image->width(), 40) << what;
+        EXPECT_EQ(picture.image->height(), 40) << what;
+        EXPECT_EQ(pixel(*picture.image, 20, 20), c.colour) << what;
+    }
+    EXPECT_FALSE(make(std::nullopt).emojiFor(U"\u2728", 40).image) << "no set, no pictures";
+    EXPECT_TRUE(log_.failures().empty());
+}
+
 }  // namespace
 }  // namespace velmora
