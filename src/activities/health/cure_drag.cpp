@@ -7,6 +7,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "shell/drawn_bounds.h"
+#include "shell/reaction.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {
@@ -90,6 +91,7 @@ void Cure_drag::rubWounds() {
         if (!bounds || !bounds->strictlyContains(at)) continue;
         auto* sprite = wound->get<SpriteRenderer>();
         if (sprite->color.a() > 0) {
+            if (isFull(sprite->color.a())) react(find("Character"), Mood::Wince);  // the first touch stings
             sprite->color = Color::white().withAlpha(fainter(sprite->color.a()));
             playSound(find("cotton_sound"));
         } else {

@@ -15,6 +15,7 @@
 #include "shell/game_manager.h"
 #include "shell/hint.h"
 #include "shell/music_rules.h"
+#include "shell/reaction.h"
 #include "shell/guidance.h"
 #include "shell/scene_ops.h"
 
@@ -138,6 +139,7 @@ Routine Medical_script::thermometerTest() {
     startHint(*this, "E_ind");
     // The tests list keeps each reading once it is taken.
     tickOff(find("Step1"), fever ? "103 °F  fever" : "98 °F  normal", !fever);
+    react(find("Character"), Mood::Happy);
     T_helper = true;
 }
 
@@ -169,6 +171,7 @@ Routine Medical_script::heartRateTest() {
     guide::passOn(find("Heart_machine"), find("Xray_obj"));
     startHint(*this, "x_ind");
     tickOff(find("Step2"), std::string(fast ? "125 bpm  fast" : "90 bpm  normal"), !fast);
+    react(find("Character"), Mood::Happy);
     Ekg_helper = true;
 }
 
@@ -237,6 +240,7 @@ void Medical_script::woundsDone() {
     guide::passOn(find("medc_obj"), find("injcetion_obj"));
     startHint(*this, "inj_ind");
     tickOff(find("Step1"));
+    react(find("Character"), Mood::Happy);
 }
 
 void Medical_script::injection() {
@@ -267,6 +271,7 @@ Routine Medical_script::injectionStep() {
     guide::passOn(find("injcetion_obj"), find("icepack_obj"));
     startHint(*this, "ice_ind");
     tickOff(find("Step2"));
+    react(find("Character"), Mood::Happy);
     Minject_helper = true;
 }
 
@@ -304,6 +309,7 @@ Routine Medical_script::icepackStep() {
     playEffect(find("Sparkles"));
     guide::markDone(find("icepack_obj"));
     tickOff(find("Step3"));
+    react(find("Character"), Mood::Happy);
     icepack_helper = true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
+#include "shell/reaction.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {
@@ -24,6 +25,7 @@ void Xray_anim::complete() {
         engine().prefs().setInt("xray", 1);
     }
     tickOff(find("Step3"), intact_ ? "bones fine" : "broken bone", intact_);
+    react(find("Character"), intact_ ? Mood::Happy : Mood::Wince);
     startRoutine(leave());
 }
 

@@ -13,6 +13,7 @@
 #include "shell/game_manager.h"
 #include "shell/guidance.h"
 #include "shell/music_rules.h"
+#include "shell/reaction.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {
@@ -23,6 +24,7 @@ namespace {
 // The knife hands rest off the board, below the screen, once they have cut.
 constexpr Vec3 kKnifeAway{1.41f, -11.96f, 0};
 constexpr Vec3 kKnifeReady{4.45f, -0.83f, 0};
+constexpr int kPourStep = 4;  // the recipe row of the smoothie poured into the glass
 
 // The chosen girl's layers: object, and the folder her art is under.
 constexpr std::pair<const char*, const char*> kCharacterParts[] = {{"character", "Velmora/cooking_character/Body/"},
@@ -274,7 +276,10 @@ void KitchenScene_script::dragDone(SceneObject* tool) {
     guide::markDone(tool);
 }
 
-void KitchenScene_script::recipeDone(int step) { tickOff(find("Step_" + std::to_string(step))); }
+void KitchenScene_script::recipeDone(int step) {
+    tickOff(find("Step_" + std::to_string(step)));
+    react(find("character"), step == kPourStep ? Mood::Yum : Mood::Happy);
+}
 
 void KitchenScene_script::StawberyCutting_btn() {
     SceneObject* cut = find("Stawbery_cutting");

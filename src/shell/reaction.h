@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/behaviour.h"
+#include "platform/object.h"
+#include "platform/routine.h"
+
+namespace velmora {
+
+// How the character feels about what has just happened to her.
+enum class Mood {
+    Happy,  // a step is done
+    Wince,  // something hurts (a wound being cleaned)
+    Yum,    // something tastes good (the smoothie)
+};
+
+// The character shows how she feels for a moment: a speech bubble beside her head with a face
+// and a word ("Yay!", "Ouch!", "Yum!"), on her left as the player looks unless that has no room. A new
+// feeling replaces one still showing; a null character shows nothing. The bubble never takes a
+// press. One line at the step it answers:
+//     react(find("Character"), Mood::Happy);
+void react(SceneObject* character, Mood mood);
+
+// The bubble itself: follows the character while it shows, then goes.
+class ReactionBubble : public Behaviour {
+public:
+    ObjectRef character;
+
+    void start() override;
+    void update() override;
+
+private:
+    Routine showThenGo();
+};
+
+}  // namespace velmora
