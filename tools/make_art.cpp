@@ -1,5 +1,6 @@
-// Draws the art we ship ourselves into assets/: the rounded UI shapes, the story cards, the game's
-// icon, and the places (scene backgrounds) painted as SVG under tools/art, each at its own size.
+// Draws the art we ship ourselves into assets/: the story cards, the game's icon, and the places
+// (scene backgrounds) painted as SVG under tools/art, each at its own size. The plain UI shapes
+// (pill, disc, panel, bars) are SVG files in assets/UI, drawn at the size each scene shows them.
 // Run it after changing a card's words or a picture:  build/default/velmora_make_art assets tools/art
 #include <SDL.h>
 #include <librsvg/rsvg.h>
@@ -85,8 +86,7 @@ const Card kCards[13] = {
     {"Spa day", "Next: the spa"},
 };
 
-constexpr Rgba kWhite{255, 255, 255, 255}, kBlush{252, 228, 236, 255}, kRose{236, 64, 122, 255},
-    kLilac{225, 190, 231, 255};
+constexpr Rgba kBlush{252, 228, 236, 255}, kRose{236, 64, 122, 255}, kLilac{225, 190, 231, 255};
 constexpr SDL_Color kPlum{74, 20, 140, 255}, kRoseText{236, 64, 122, 255};
 
 void drawCard(Fonts& fonts, const Card& card, const std::filesystem::path& file, Log& log) {
@@ -159,19 +159,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[1], svgDir = argv[2];
     Log log;
     Fonts fonts(log);
-    struct Shape {
-        const char* file;
-        int w, h;
-        float radius;
-    };
-    // White shapes: scenes tint them with the image colour.
-    for (const Shape& shape : {Shape{"UI/pill.png", 512, 128, 64}, Shape{"UI/dot.png", 128, 128, 64},
-                               Shape{"UI/round_button.png", 256, 256, 128}, Shape{"UI/panel.png", 900, 640, 56},
-                               Shape{"UI/bar.png", 1040, 72, 36}, Shape{"UI/bar_fill.png", 1000, 48, 24}}) {
-        auto s = blank(shape.w, shape.h);
-        fillRounded(s.get(), 0, 0, shape.w, shape.h, shape.radius, kWhite);
-        if (!save(s.get(), out / shape.file, log)) return 1;
-    }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(svgDir))
         if (entry.path().extension() == ".svg") {
             auto png = out / std::filesystem::relative(entry.path(), svgDir);

@@ -24,6 +24,7 @@
 #include "shell/settings_script.h"
 #include "shell/spalsh_manager.h"
 #include "shell/splash_script.h"
+#include "shell/upright.h"
 
 namespace velmora {
 
@@ -56,6 +57,7 @@ void registerShell(Registry& r) {
     r.add<BannerOnDirectEntry>("BannerOnDirectEntry");
     r.add<Celebration>("Celebration");
     r.add<ButtonFace>("ButtonFace");
+    r.add<Upright>("Upright");
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,26 @@ TEST(FortuneWheel, TheSpinButtonsFaceKeepsItsShapeAndGreysWhileItCannotBePressed
     EXPECT_TRUE(grey(face));
     EXPECT_TRUE(grey(*face.child(0)));
     EXPECT_TRUE(w.h.failures().empty()) << w.h.failures().front();
+}
+
+// Every amount on the wheel reads level while the wheel turns and where it stops.
+TEST(FortuneWheel, TheAmountsStayLevelWhileTheWheelTurns) {
+    WheelScene w;
+    auto levelAmounts = [&](const char* when) {
+        for (int sector = 0; sector < 360; sector += 60) {
+            SceneObject* amount = w.h.resolve("Sector_" + std::to_string(sector) + "/Amount");
+            ASSERT_NE(amount, nullptr) << sector;
+            EXPECT_NEAR(std::remainder(amount->rotation(), 360.f), 0, 0.01) << when << ", sector " << sector;
+        }
+    };
+    levelAmounts("at rest");
+    w.h.tap("Wheel_turn_btn");
+    w.h.wait(1.3);
+    ASSERT_GT(std::abs(std::remainder(w.h.resolve("Wheel_circle")->localRotation, 60.f)), 1);
+    levelAmounts("turning");
+    w.h.wait(3);
+    ASSERT_TRUE(w.cardShown());
+    levelAmounts("stopped");
 }
 
 }  // namespace
