@@ -90,7 +90,7 @@ void Facespa_show::Show(Faceobject_selection& pressed) {
     if (SceneObject* slider = find("Slider")) slider->localScale = {1, 1, slider->localScale.z};
     for (const char* hint : kRubbingHints) stopHint(*this, hint);
     // A hand shows the rub: from the tool over the marks it cleans.
-    if (SceneObject* mark = find(markOf(pressed.tool_id))) guide::traceDrag(*tool, *mark);
+    if (SceneObject* mark = find(markOf(pressed.tool_id))) guide::traceRub(*tool, *mark);
 }
 
 }  // namespace velmora
