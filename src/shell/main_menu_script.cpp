@@ -7,6 +7,7 @@
 #include "platform/particles.h"
 #include "platform/sound.h"
 #include "shell/game_manager.h"
+#include "shell/guidance.h"
 #include "shell/music_rules.h"
 #include "shell/scene_ops.h"
 #include "shell/web_links.h"
@@ -51,6 +52,8 @@ Routine MainMenu_script::intro() {
     for (const char* link : {"MoreGames", "RateUs", "Privacypolicy"})
         tweenTo(find(link), TweenKind::Scale, {0.9f, 0.9f, 0}, 0.5, "Linear");
     ops::playSound(find("btn_apper"));
+    // Once everything is in, Play is the one thing that bounces.
+    guide::lightNext(find("Play_btn"));
 }
 
 void MainMenu_script::Play_btn() {

@@ -37,8 +37,13 @@ void Map_script::start() {
         openCity2();
         prefs.setInt("city2", 1);
     }
-    if (prefs.getInt("city2") == 1) openCity2();
-    else if (SceneObject* city = find("City2")) guide::lockPlace(*city, *city, "Finish the whole story first");
+    if (prefs.getInt("city2") == 1) {
+        openCity2();
+        return;
+    }
+    if (SceneObject* city = find("City2")) guide::lockPlace(*city, *city, "Finish the whole story first");
+    // The one open city is the next thing to press.
+    guide::lightNext(find("City1"));
 }
 
 std::string Map_script::checkSetup() const {
@@ -59,8 +64,10 @@ void Map_script::openCity2() {
         return;
     }
     if (auto* image = city->get<UIImage>()) image->sprite = cities_Array[0];
-    // The locked look is the grey copy of the city art.
+    // The locked look is the grey copy of the city art and of its name plate.
     if (auto* grey = city->get<Grayscale>()) grey->enabled = false;
+    for (const auto& part : city->children())
+        if (auto* grey = part->get<Grayscale>()) grey->enabled = false;
     if (SceneObject* mark = city->child(0)) {
         mark->setActive(true);
         if (auto* image = mark->get<UIImage>()) image->enabled = true;

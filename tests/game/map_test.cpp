@@ -7,6 +7,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/prefs_store.h"
+#include "shell/guidance.h"
 
 namespace velmora {
 namespace {
@@ -18,6 +19,7 @@ bool city2Open(Harness& h) {
     SceneObject* city = h.resolve("City2");
     const bool pressable = city->get<Button>()->interactable;
     const bool coloured = !city->get<Grayscale>()->enabled;
+    EXPECT_EQ(!city->findPath("Plate")->get<Grayscale>()->enabled, coloured) << "the name plate greys with its city";
     const bool marked = h.visible(*city->child(0));
     EXPECT_TRUE(pressable == coloured && coloured == marked) << "city 2 is half open";
     return pressable;
@@ -97,6 +99,24 @@ TEST(CityMap, AnOpenSecondCityHasNoLock) {
     h.setPref("city2", 1);
     h.openScene(3);
     EXPECT_EQ(h.resolve("City2")->findPath("Lock"), nullptr);
+    EXPECT_FALSE(guide::isLit(*h.resolve("City1"))) << "with two cities open, neither is singled out";
+}
+
+// While the second city is locked, the first is the one thing that bounces.
+TEST(CityMap, TheOneOpenCityIsLit) {
+    Harness h;
+    h.openScene(3);
+    EXPECT_TRUE(guide::isLit(*h.resolve("City1")));
+    EXPECT_FALSE(guide::isLit(*h.resolve("City2")));
+}
+
+// The words beside a round button press it, as the button itself does.
+TEST(CityMap, TheLuckyWheelsLabelOpensTheWheel) {
+    Harness h;
+    h.openScene(3);
+    ASSERT_TRUE(h.tap("Wheel_btn/Label"));
+    EXPECT_TRUE(h.resolve("Luckywheel")->activeSelf());
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
 }  // namespace

@@ -107,6 +107,15 @@ TEST(Settings, PanelPopsInFromHalfItsScaleAndSettlesAtOne) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
+// The word under the settings button opens the panel as the button does.
+TEST(Settings, TheLabelUnderTheButtonOpensThePanel) {
+    Harness h;
+    h.openScene(1);
+    ASSERT_TRUE(h.tap("Settings_btn/Label"));
+    EXPECT_TRUE(h.resolve("Settings_panel")->activeSelf());
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
 // A probe behaviour to apply a scene's music rule from.
 struct MusicProbe : Behaviour {};
 

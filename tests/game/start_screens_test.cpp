@@ -4,6 +4,7 @@
 #include "platform/ad_network.h"
 #include "platform/components.h"
 #include "platform/sound.h"
+#include "shell/guidance.h"
 #include "shell/splash_script.h"
 #include "shell/web_links.h"
 
@@ -111,6 +112,7 @@ TEST(MainMenu, IntroBringsEverythingToItsPlaceAndPlayLeavesThroughLoading) {
     for (const char* link : {"MoreGames", "RateUs", "Privacypolicy"})
         EXPECT_NEAR(h.resolve(link)->localScale.x, 0.9f, 1e-4) << link;
     EXPECT_EQ(unitsOf(h, AdKind::Banner), 1);
+    EXPECT_TRUE(guide::isLit(*h.resolve("Play_btn"))) << "Play bounces once the intro is over";
 
     h.tap("Play_btn");
     EXPECT_EQ(h.record("Scene_name").value_or(""), "loading");
@@ -134,7 +136,7 @@ TEST(MainMenu, EachLinkButtonOpensItsOwnPage) {
 }
 
 // A run that starts past the menu shows the banner the menu would have shown; the splash
-// leaves it to the menu. A scene not built yet still has the way home.
+// leaves it to the menu. A scene not built yet still has the way home, in the corner and under its title.
 TEST(DirectEntry, ShowsTheBannerAsAfterTheMenuAndPlaceholdersHaveTheHomeButton) {
     struct Case {
         int scene;
@@ -145,7 +147,11 @@ TEST(DirectEntry, ShowsTheBannerAsAfterTheMenuAndPlaceholdersHaveTheHomeButton) 
         h.openScene(c.scene);
         h.wait(1);
         EXPECT_EQ(unitsOf(h, AdKind::Banner), c.banners) << "scene " << c.scene;
-        if (c.scene == 7) EXPECT_TRUE(h.visible(*h.resolve("Canvas/Home_btn")));
+        if (c.scene == 7) {
+            EXPECT_TRUE(h.visible(*h.resolve("Canvas/Home_btn")));
+            ASSERT_TRUE(h.tap("Home_pill")) << "the pill under the title leads home too";
+            EXPECT_EQ(h.record("Scene_name").value_or(""), "home");
+        }
         EXPECT_TRUE(h.failures().empty()) << h.failures().front();
     }
 }
