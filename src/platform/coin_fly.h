@@ -28,7 +28,7 @@ public:
     float flySeconds = 0.45f;
     float staggerSeconds = 0.05f;  // between items leaving the burst,
     float leaveSeconds = 0.25f;    // closer for a large request, so its last item leaves within this
-    EasingFunction flyEase = easingByName("InQuad");
+    EasingFunction flyEase = easingByName("InOutQuad");  // lifts off the card at once, lands softly
 
     // The running scene's effect, or null when the scene has none.
     static CoinFly* instance();
