@@ -17,6 +17,7 @@
 #include "shell/guidance.h"
 #include "shell/hint.h"
 #include "shell/music_rules.h"
+#include "shell/reaction.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {
@@ -235,6 +236,7 @@ void Facespa_script::canvas_on1() { show(live(paint1), false); }
 void Facespa_script::passOn(const char* done, const char* next, const char* nextHint) {
     guide::passOn(find(done), find(next));
     startHint(*this, nextHint);
+    react(find("Character"), Mood::Happy);
 }
 
 void Facespa_script::useTool(const char* tool, const char* hint) {

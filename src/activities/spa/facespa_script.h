@@ -71,7 +71,7 @@ private:
     void towel1Done();
     // The chosen rubbing tool goes back to its place and can no longer be dragged.
     void parkTool();
-    // A step is done and the next tool button is offered, with its hint.
+    // A step is done: she is pleased, and the next tool button is offered with its hint.
     void passOn(const char* done, const char* next, const char* nextHint);
     // The timed tool's press: its button lights and takes no second press.
     void useTool(const char* tool, const char* hint);

@@ -4,6 +4,7 @@
 #include "activities/spa/facespa_script.h"
 #include "platform/engine.h"
 #include "shell/guidance.h"
+#include "shell/reaction.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {
@@ -127,6 +128,7 @@ Routine Facespa_script::steam() {
     streamer_helper = true;
     playEffect(find("Sparkle"));
     guide::markDone(find("Streamer"));
+    react(find("Character"), Mood::Happy);
 }
 
 }  // namespace velmora
