@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/pointer.h"
 #include "platform/resources.h"
+#include "platform/tweens.h"
 #include "shell/scene_ops.h"
 #include "shell/tool_glow.h"
 
@@ -284,6 +285,38 @@ void DragTrace::drawStill(bool on) {
 void DragTrace::giveBack() {
     drawStill(true);
     standsIn.reset();
+}
+
+namespace {
+
+bool isNext(SceneObject& tool) {
+    auto* bounce = tool.get<NextBounce>();
+    return bounce && bounce->lit();
+}
+
+bool aTracedHandShows(Engine& engine) {
+    for (DragTrace* trace : engine.all<DragTrace>()) {
+        SceneObject* hand = trace->object().child(0);
+        if (hand && hand->activeInHierarchy()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void PointingHand::update() {
+    SceneObject* target = ops::live(tool);
+    const bool wanted = target && target->activeInHierarchy() && isNext(*target) &&
+                        engine().tweens().isPlaying(object().name);
+    if (wanted && !wanted_) awaitingRelease_ = true;
+    wanted_ = wanted;
+    if (awaitingRelease_ && !engine().pointer().isDown()) {
+        clock_.putUp(engine());
+        awaitingRelease_ = false;
+    }
+    const bool shows = wanted && !awaitingRelease_ && clock_.showingFor(engine()) >= 0 &&
+                       !coveredByCard(*target) && !aTracedHandShows(engine());
+    if (auto* picture = object().get<UIImage>()) picture->enabled = shows;
 }
 
 void NextBounce::light(bool on) {

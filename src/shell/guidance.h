@@ -97,6 +97,22 @@ private:
     HintClock clock_;
 };
 
+// A scene's own pointing hand over a tool: a hint picture named like the tween that bobs it, which
+// the scene starts and pauses by that id. The hand is drawn by the hint clock, and only while its
+// tween plays, `tool` is the one thing lit to press next and no traced hand shows, so that one hand
+// shows at a time and none while its tool is at work. Called up during a press (a rub that
+// finishes a step), it shows from the release.
+class PointingHand : public Behaviour {
+public:
+    ObjectRef tool;
+    static void describe(Description<PointingHand>& d) { d.field("tool", &PointingHand::tool); }
+    void update() override;
+
+private:
+    bool wanted_ = false, awaitingRelease_ = false;
+    HintClock clock_;
+};
+
 // Sits on what the player presses: wiggles the card it belongs to and shows a note for a while.
 class PressNote : public Behaviour {
 public:

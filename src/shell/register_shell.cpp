@@ -58,6 +58,7 @@ void registerShell(Registry& r) {
     r.add<Celebration>("Celebration");
     r.add<ButtonFace>("ButtonFace");
     r.add<Upright>("Upright");
+    r.add<PointingHand>("PointingHand");
 }
 
 }  // namespace velmora

@@ -253,5 +253,81 @@ TEST(Guidance, AHeldToolStandsStill) {
     EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
 }
 
+// A scene's own pointing hand, bobbed by its tween, over a tool in a canvas row.
+SceneObject* pointingHand(Stage& s, SceneObject& tool) {
+    const std::string id = tool.name + "_ind";
+    SceneObject* hand = s.canvas->addChild(id);
+    hand->ui = true;
+    hand->localPosition = tool.position() + Vec3{-120, 0, 0};
+    hand->size = {110, 110};
+    hand->add<UIImage>()->raycastTarget = false;
+    hand->add<PointingHand>()->tool = tool.ref();
+    TweenSettings bob;
+    bob.target = hand->ref();
+    bob.kind = TweenKind::Scale;
+    bob.from = Vec3{0.9f, 0.9f, 1};
+    bob.to = {1.15f, 1.15f, 1};
+    bob.duration = 0.45;
+    bob.yoyo = true;
+    bob.id = id;
+    s.h.engine().tweens().add(std::move(bob));
+    return hand;
+}
+
+// Two tools whose scenes leave both hands' tweens running, as a scene that starts the next hint
+// before it pauses the last one does: only the hand of the tool lit next shows, by the hint clock.
+TEST(PointingHand, ShowsOnlyOverTheNextToolByTheHintClock) {
+    Stage s;
+    SceneObject* tools = s.row("Tools", -300);
+    SceneObject* thermometer = s.canvasTool(*tools, "Thermometer", -300);
+    SceneObject* heart = s.canvasTool(*tools, "Heart", 300);
+    SceneObject* first = pointingHand(s, *thermometer);
+    SceneObject* second = pointingHand(s, *heart);
+    guide::lightNext(thermometer);
+    s.h.frames(2);
+    EXPECT_TRUE(s.h.visible(*first)) << "put up: it shows at once";
+    EXPECT_FALSE(s.h.visible(*second)) << "its tool is not the next: never two hands";
+
+    Pointer& pointer = s.h.engine().pointer();
+    pointer.press({1700, 1000});  // a press on nothing in particular: the player is busy
+    s.h.wait(4);
+    EXPECT_FALSE(s.h.visible(*first)) << "gone while the player presses";
+    pointer.release();
+    s.h.wait(2.9);
+    EXPECT_FALSE(s.h.visible(*first)) << "2.9 s after the release";
+    s.h.wait(0.2);
+    EXPECT_TRUE(s.h.visible(*first)) << "back after 3 s without input";
+
+    guide::lightInUse(thermometer);
+    s.h.wait(4);
+    EXPECT_FALSE(s.h.visible(*first)) << "its tool is at work";
+
+    // The step ends while the player still holds a press: the next hand shows from the release.
+    pointer.press({1700, 1000});
+    s.h.frames(1);
+    guide::passOn(thermometer, heart);
+    s.h.wait(1);
+    EXPECT_FALSE(s.h.visible(*second)) << "the press goes on";
+    pointer.release();
+    s.h.frames(2);
+    EXPECT_TRUE(s.h.visible(*second)) << "shown at the release";
+    EXPECT_FALSE(s.h.visible(*first)) << "the done tool's hand stays away";
+
+    // A traced hand over the scene is the one hand: the pointing one waits.
+    SceneObject* wound = s.worldTool("Wound", {4, 1});
+    SceneObject* trace = guide::traceDrag(*heart, *wound);
+    s.h.frames(2);
+    EXPECT_TRUE(s.handShows(*trace));
+    EXPECT_FALSE(s.h.visible(*second)) << "one hand at a time";
+    guide::endTrace(*heart);
+    s.h.frames(2);
+    EXPECT_TRUE(s.h.visible(*second));
+
+    s.h.engine().tweens().pause(second->name);
+    s.h.frames(1);
+    EXPECT_FALSE(s.h.visible(*second)) << "its scene paused it";
+    EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+}
+
 }  // namespace
 }  // namespace velmora

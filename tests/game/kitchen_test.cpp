@@ -248,5 +248,35 @@ TEST(Kitchen, OnlyTheToolOfTheStepIsLit) {
     EXPECT_TRUE(v.h.failures().empty()) << v.h.failures().front();
 }
 
+// The fruit panel never stands empty: the banana on the board keeps its place, ticked, and the
+// strawberry waits there, locked, until the banana is on the plate; a press on it only says why.
+TEST(Kitchen, TheFruitPanelShowsWhatIsChosenAndWhatComesNext) {
+    KitchenVisit k;
+    Harness& h = k.h;
+    k.toBoard();
+    auto shows = [&](const char* name) { return h.visible(*h.resolve(std::string("Fruit_panel/") + name)); };
+    EXPECT_TRUE(shows("Strawberry_next")) << "the order shows from the start";
+    EXPECT_FALSE(shows("Banana_chosen"));
+    h.tap("Image1");
+    h.wait(0.5);
+    EXPECT_TRUE(shows("Banana_chosen"));
+    EXPECT_TRUE(shows("Strawberry_next"));
+    h.tap("Strawberry_next");
+    h.wait(0.2);
+    EXPECT_TRUE(h.visible(*h.resolve("Strawberry_next note"))) << "it says why it cannot be picked";
+    EXPECT_FALSE(h.resolve("stawberry")->activeSelf()) << "and starts nothing";
+    h.drag("cutting-hand", "Banana", 0.5);
+    h.wait(4);
+    h.drag("Step4", "Plate", 0.5);
+    h.wait(1);
+    EXPECT_FALSE(shows("Strawberry_next"));
+    EXPECT_TRUE(shows("Image (1)")) << "the strawberry button in its place";
+    h.tap("Image (1)");
+    h.wait(0.5);
+    EXPECT_TRUE(shows("Strawberry_chosen"));
+    EXPECT_TRUE(shows("Banana_chosen"));
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
 }  // namespace
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include "platform/pointer.h"
 #include "platform/prefs_store.h"
 #include "shell/drawn_bounds.h"
+#include "shell/guidance.h"
 
 namespace velmora {
 namespace {
@@ -154,7 +155,7 @@ TEST(Checkup, ANewExaminationForgetsTheLastOnesBoneAndWeight) {
 TEST(Checkup, TheScanTapCountsOnlyOnceTheMachineStandsInFrontOfHer) {
     Harness h;
     openStage(h, kCheckup);
-    h.resolve("Xray_obj/#0")->get<Button>()->interactable = true;  // as the heart-rate test leaves it
+    guide::passOn(h.resolve("Heart_machine"), h.resolve("Xray_obj"));  // as the heart-rate test leaves it
     h.tap("@Medical_script.Xray_Machine");
     h.wait(0.35);
     ASSERT_GT(h.resolve("Xray")->position().x, -8.f) << "in view, still sliding";
@@ -176,7 +177,7 @@ TEST(Checkup, AHandPointsAtTheMachineUntilTheScanAndNoneDuringIt) {
     Harness h;
     openStage(h, kCheckup);
     medical(h).T_helper = medical(h).Ekg_helper = true;  // as the first two tests leave them
-    h.resolve("Xray_obj/#0")->get<Button>()->interactable = true;  // as the heart-rate test leaves it
+    guide::passOn(h.resolve("Heart_machine"), h.resolve("Xray_obj"));  // as the heart-rate test leaves it
     h.engine().tweens().play("x_ind");
     h.frames(2);
     ASSERT_TRUE(h.visible(*h.resolve("x_ind")));
@@ -193,6 +194,77 @@ TEST(Checkup, AHandPointsAtTheMachineUntilTheScanAndNoneDuringIt) {
         EXPECT_FALSE(trace->activeSelf()) << "scanning, " << step;
     }
     EXPECT_TRUE(medical(h).Main_helper);
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+// The hint hands a player sees now: the scene's own pointing hands and the traced ones.
+std::vector<std::string> handsShowing(Harness& h) {
+    std::vector<std::string> shown;
+    for (PointingHand* hand : h.engine().all<PointingHand>())
+        if (h.visible(hand->object())) shown.push_back(hand->object().name);
+    for (DragTrace* trace : h.engine().all<DragTrace>())
+        if (SceneObject* hand = trace->object().child(0); hand && h.visible(*hand)) shown.push_back(trace->object().name);
+    return shown;
+}
+
+// The whole check-up with its measurement, tool after tool, looking at every frame: one hand at
+// most at any moment, none while a tool is at work though its scene's hint tween still runs, and
+// the next one's hand as soon as its tool is on offer.
+TEST(Checkup, NeverTwoHintHandsAndNoneOverAToolAtWork) {
+    struct Step {
+        const char* press;
+        double seconds;  // the wait after the press
+        double quiet;    // from the press, no hand at all
+        const char* handAfter;  // the one hand at the end of the wait; "" none, null either way
+    };
+    const Step steps[] = {
+        {"@Medical_script.Thermometer_fun", 9.2, 8.8, "E_ind"},
+        {"@Medical_script.EkgMachine_fun", 8.9, 8.5, "x_ind"},
+        {"@Medical_script.Xray_Machine", 0.8, 0, "Xray trace"},
+        {"Xray", 4.6, 4.6, ""},
+        {"@Measurement_script.Next_btn", 0.5, 0, "m_ind"},
+        {"Measurement", 0.9, 0.7, "Tape trace"},
+        {"Tape", 8.2, 8.0, "h1_ind"},  // its tween starts 2 s before the height tool opens
+        {"Height", 0.9, 0.7, "Tape1 trace"},
+        {"Tape1", 7.2, 7.0, "w_ind"},
+        {"Weight", 6.5, 6.0, nullptr},  // the report's hand only for an abnormal weight
+        {"Report", 14, 14, ""},         // the scale's tween runs again under the report
+    };
+    Harness h;
+    openStage(h, kCheckup);
+    EXPECT_EQ(handsShowing(h), std::vector<std::string>{"t_ind"});
+    for (const Step& step : steps) {
+        ASSERT_TRUE(h.tap(step.press)) << step.press;
+        for (int frame = 1; frame <= static_cast<int>(step.seconds * 30); ++frame) {
+            const double t = frame / 30.0;
+            h.wait(1.0 / 30);
+            const auto shown = handsShowing(h);
+            ASSERT_LE(shown.size(), 1u) << step.press << ", " << t << " s: " << shown.front() << " and " << shown.back();
+            ASSERT_TRUE(t >= step.quiet || shown.empty()) << step.press << " at work, " << t << " s: " << shown.front();
+        }
+        if (!step.handAfter) continue;
+        std::vector<std::string> expected;
+        if (*step.handAfter) expected.push_back(step.handAfter);
+        EXPECT_EQ(handsShowing(h), expected) << "after " << step.press;
+    }
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+// A check-up hint goes while the player presses and comes back after 3 s without input.
+TEST(Checkup, AHintGoesWhileThePlayerPressesAndComesBackAfterThreeIdleSeconds) {
+    Harness h;
+    openStage(h, kCheckup);
+    SceneObject& hand = *h.resolve("t_ind");
+    ASSERT_TRUE(h.visible(hand));
+    Pointer& pointer = h.engine().pointer();
+    pointer.press({960, 700});  // on the wall, above the tools
+    h.wait(4);
+    EXPECT_FALSE(h.visible(hand)) << "held for 4 s";
+    pointer.release();
+    h.wait(2.9);
+    EXPECT_FALSE(h.visible(hand)) << "2.9 s after the release";
+    h.wait(0.2);
+    EXPECT_TRUE(h.visible(hand)) << "3 s without input";
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 

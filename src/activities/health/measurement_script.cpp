@@ -40,10 +40,11 @@ int leadingNumber(const std::string& name) {
     return value;
 }
 
-// A tool of the row: its button, and the grey look of its icon (child 0).
+// A tool of the row: its button with its own grey look, and the grey look of its icon (child 0),
+// so that a closed tool's yellow disc never looks lit beside the one on offer.
 void setToolOpen(SceneObject* tool, bool open) {
     if (!tool) return;
-    if (auto* b = tool->get<Button>()) b->interactable = open;
+    ops::offerButton(tool, open);
     if (auto* g = tool->child(0) ? tool->child(0)->get<Grayscale>() : nullptr) g->enabled = !open;
     if (open) guide::lightNext(tool);
 }
@@ -103,6 +104,7 @@ void Measurement_script::Next_btn() {
     ops::show(title, true);
     ops::playSound(title);
     ops::show(ops::live(Measurement_obj), true);
+    guide::lightNext(find("Measurement"));  // the check-up's tools are done: the tape is on offer
 }
 
 // ---- tape ----------------------------------------------------------------------------------

@@ -97,6 +97,8 @@ void KitchenScene_script::start() {
     // The girl is dressed in partway through the intro; her art is decoded now, with the scene.
     if (const std::string name = chosenCharacter(); !name.empty())
         for (auto [objectName, folder] : kCharacterParts) engine().resources().preload(folder + name);
+    // The fruit panel shows the order from the start: the strawberry waits, locked, for the banana.
+    if (SceneObject* next = find("Strawberry_next")) guide::lockPlace(*next, *next, "Cut the banana first");
     startRoutine(sceneStart());
 }
 
@@ -172,6 +174,7 @@ void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
         }
         show(find("Hand1"));
         show(find("Image1"), false);
+        show(find("Banana_chosen"));  // the panel keeps the fruit on the board, ticked
     }
     if (picture == cutting.name(1)) {
         engine().tweens().pause("S_ind");
@@ -185,6 +188,7 @@ void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
         show(find("Hand1"));
         stopParticle(find("Blinker"));
         show(find("Image (1)"), false);
+        show(find("Strawberry_chosen"));
     }
 }
 
@@ -226,6 +230,7 @@ void KitchenScene_script::BananaCutting_btn() {
     moveLocal(cut, {4.673f, 3.243f, 0}, 0.4);
     playSound(cut);
     scaleTo(cut, {0.55f, 0.55f}, 0.4);
+    show(find("Strawberry_next"), false);  // the real strawberry button takes its place
     show(find("Image (1)"));
     playParticle(find("Blinker"));
     engine().tweens().play("S_ind");
