@@ -153,9 +153,13 @@ void markDone(SceneObject* tool) {
         return;
     }
     ops::showImage(tool, false);
-    if (tool->findPath("Done_tick")) return;
-    const float side = std::min(tool->size.x, tool->size.y);
-    SceneObject* tick = uiChild(*tool, "Done_tick", Vec2{side, side} * 0.36f, Vec2{side, side} * 0.42f);
+    tickCanvasTool(*tool);
+}
+
+void tickCanvasTool(SceneObject& tool) {
+    if (tool.findPath("Done_tick")) return;
+    const float side = std::min(tool.size.x, tool.size.y);
+    SceneObject* tick = uiChild(tool, "Done_tick", Vec2{side, side} * 0.36f, Vec2{side, side} * 0.42f);
     image(*tick, "Check", Color::white())->raycastTarget = false;
 }
 

@@ -30,6 +30,9 @@ void comingSoon(SceneObject& place);
 // A tool whose step is done: its button greys and takes no presses, its glow goes and a tick
 // shows on it (a button on the canvas only stops bouncing).
 void markDone(SceneObject* tool);
+// The tick of a done tool on the canvas, alone: for a row of tools that are their own buttons,
+// which markDone leaves unticked as it does a Next button.
+void tickCanvasTool(SceneObject& tool);
 
 // The one tool to press next: its glow lights and it bounces, and every other tool in the scene
 // goes dark and still (on the canvas, every other tool in its row too).

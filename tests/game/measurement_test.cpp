@@ -306,5 +306,31 @@ TEST(MeasurementHints, EachHintStopsWhenItsToolIsDone) {
     }
 }
 
+// The row of tools reads like the check-up's: only the tool on offer keeps its yellow disc, the
+// closed ones are grey, and each measured one carries its tick.
+TEST(MeasurementTools, OnlyTheToolOnOfferIsInColourAndEachDoneOneHasItsTick) {
+    Measurement m;
+    const char* tools[] = {"Measurement", "Height", "Weight", "Report"};
+    auto look = [&] {
+        std::string seen;
+        for (const char* tool : tools) {
+            SceneObject& t = *m.h.resolve(tool);
+            const bool grey = t.get<Grayscale>() && t.get<Grayscale>()->enabled;
+            SceneObject* tick = t.findPath("Done_tick");
+            seen += std::string(seen.empty() ? "" : " ") + (grey ? "grey" : "colour") +
+                    (tick && m.h.visible(*tick) ? "+tick" : "");
+        }
+        return seen;
+    };
+    EXPECT_EQ(look(), "colour grey grey grey");
+    m.tape();
+    EXPECT_EQ(look(), "grey+tick colour grey grey");
+    m.height();
+    EXPECT_EQ(look(), "grey+tick grey+tick colour grey");
+    m.scale();
+    EXPECT_EQ(look(), "grey+tick grey+tick grey+tick colour");
+    EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
+}
+
 }  // namespace
 }  // namespace velmora

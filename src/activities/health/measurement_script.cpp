@@ -49,6 +49,12 @@ void setToolOpen(SceneObject* tool, bool open) {
     if (open) guide::lightNext(tool);
 }
 
+// A tool whose measurement is taken closes with its tick, as the check-up's tools do.
+void setToolDone(SceneObject* tool) {
+    setToolOpen(tool, false);
+    if (tool) guide::tickCanvasTool(*tool);
+}
+
 
 // The fill of a tape's scale runs to full as the tape unrolls.
 void fillUp(SceneObject* meter) { tweenTo(meter, TweenKind::Fill, {1, 0, 0}, 1); }
@@ -161,7 +167,7 @@ Routine Measurement_script::tapeRoutine() {
     ops::show(readout, false);
     ops::show(number, false);
     setToolOpen(find("Height"), true);
-    setToolOpen(find("Measurement"), false);
+    setToolDone(find("Measurement"));
     co_await wait(3.6);
     // The hand over the height tape is for a player who has not pressed it yet.
     if (!height_bool) startHint(*this, "h_ind");
@@ -204,7 +210,7 @@ Routine Measurement_script::heightRoutine() {
     ops::playEffect(find("StarExplosionGreen"));
     ops::show(readout, false);
     ops::show(number, false);
-    setToolOpen(find("Height"), false);
+    setToolDone(find("Height"));
     setToolOpen(find("Weight"), true);
     slideContainer();
     startHint(*this, "w_ind");
@@ -253,7 +259,7 @@ Routine Measurement_script::weightRoutine() {
     ops::show(scale, false);
     ops::show(ops::live(Measurement_obj), true);
     setToolOpen(find("Report"), true);
-    setToolOpen(find("Weight"), false);
+    setToolDone(find("Weight"));
     if (result == 0) {
         // A normal result writes nothing: an earlier abnormal one still routes the story.
         slideContainer();
