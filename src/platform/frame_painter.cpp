@@ -207,10 +207,7 @@ SDL_Texture* FramePainter::textureOf(const Sprite& sprite, const SceneObject& ob
 SDL_Texture* FramePainter::wholeTexture(const Sprite& sprite, const SceneObject& object, Placement at, LocalRect rect,
                                         SDL_RendererFlip flip, Color& tint, SDL_Rect& src, bool text) {
     src = wholeOf(*sprite);
-    // Art and text are read-only; a picture made in code (a painting canvas) changes in parts, which
-    // its own texture takes as they change.
-    const bool fixed = !sprite->resourcePath.empty() || text;
-    if (!fixed || at.degrees != 0 || flip != SDL_FLIP_NONE || isGone(tint.a())) return textureOf(sprite, object);
+    if (at.degrees != 0 || flip != SDL_FLIP_NONE || isGone(tint.a())) return textureOf(sprite, object);
     const SDL_FRect dst = ops_.snapped(at.centre, rect);
     const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
     // A see-through tint goes through SDL's slow blitter whatever the pixels, so only its size is fitted.
@@ -219,7 +216,9 @@ SDL_Texture* FramePainter::wholeTexture(const Sprite& sprite, const SceneObject&
     const SDL_Color colour = opaque ? asked : SDL_Color{255, 255, 255, 255};
     const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255;
     if (width == src.w && height == src.h && white) return textureOf(sprite, object);
-    SDL_Texture* texture = textures_.fitted(sprite, greyed(object), width, height, colour);
+    // Art and text are read-only; a picture made in code (a painting canvas) changes in parts.
+    const bool changes = sprite->resourcePath.empty() && !text;
+    SDL_Texture* texture = textures_.fitted(sprite, greyed(object), width, height, colour, changes);
     if (!texture) return textureOf(sprite, object);
     src = {0, 0, width, height};
     if (opaque) tint = {1, 1, 1, tint.a()};

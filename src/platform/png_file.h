@@ -9,8 +9,9 @@ namespace velmora {
 struct PngOptions {
     // Leaves out the alpha channel: a picture of the screen is opaque whatever its alpha bytes say.
     bool opaque = false;
-    // Pictures taken while the game runs: the quickest deflate and one fixed filter, for files a
-    // little larger. Otherwise the smallest file (art that is committed).
+    // Pictures taken while the game runs: the quickest deflate and one fixed filter, the rows cut
+    // in bands that threads compress side by side, for files a little larger. Otherwise the
+    // smallest file, through libpng (art that is committed).
     bool fast = false;
 };
 

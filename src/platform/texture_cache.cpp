@@ -17,9 +17,11 @@ TextureCache::Entry& TextureCache::entry(const std::shared_ptr<Image>& image) {
 }
 
 TexturePtr TextureCache::upload(const Image& image) {
-    // Always ARGB8888, whatever the renderer prefers, so partial updates can copy image rows as they are.
-    TexturePtr texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height()));
+    // Always ARGB8888, whatever the renderer prefers, so partial updates can copy image rows as they
+    // are. The software renderer's can be locked, so a fitted copy can be made from its pixels.
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                         image.width(), image.height()));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.surface->pixels, image.surface->pitch);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -54,8 +56,9 @@ void multiplyIn(SDL_Surface& surface, SDL_Color tint) {
 }
 }  // namespace
 
-SDL_Texture* TextureCache::fitted(const std::shared_ptr<Image>& image, bool grey, int width, int height, SDL_Color tint) {
-    if (!software_ || width <= 0 || height <= 0) return nullptr;
+SDL_Texture* TextureCache::fitted(const std::shared_ptr<Image>& image, bool grey, int width, int height, SDL_Color tint,
+                                  bool changes) {
+    if (!software_ || width <= 0 || height <= 0 || (changes && grey)) return nullptr;
     Entry& e = entry(image);
     for (Fitted& f : e.fitted)
         if (f.grey == grey && f.width == width && f.height == height && f.tint.r == tint.r && f.tint.g == tint.g &&
@@ -65,7 +68,21 @@ SDL_Texture* TextureCache::fitted(const std::shared_ptr<Image>& image, bool grey
         }
     std::shared_ptr<Image> greyCopy = grey ? grayscaleCopy(*image) : nullptr;
     if (grey && !greyCopy) return nullptr;
-    const Image& from = grey ? *greyCopy : *image;
+    const SDL_Surface* from = grey ? greyCopy->surface.get() : image->surface.get();
+    // A picture that changes is fitted from its texture: what has been shown of it, not what it
+    // holds between two updates.
+    SurfacePtr shown;
+    if (changes) {
+        SDL_Texture* own = texture(image);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!own || SDL_LockTexture(own, nullptr, &pixels, &pitch) != 0) return nullptr;
+        shown.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, image->width(), image->height(), 32, pitch,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+        SDL_UnlockTexture(own);  // the software renderer's lock only lends the pixels
+        if (!shown) return nullptr;
+        from = shown.get();
+    }
     // Made straight in the texture's own pixels: no picture in between.
     TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
     void* pixels = nullptr;
@@ -73,12 +90,13 @@ SDL_Texture* TextureCache::fitted(const std::shared_ptr<Image>& image, bool grey
     if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
     SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
     bool made = false;
-    if (view && width == from.width() && height == from.height()) {
+    if (view && width == from->w && height == from->h) {
         for (int y = 0; y < height; ++y)
-            std::memcpy(static_cast<std::uint8_t*>(pixels) + y * pitch, from.row(y), std::size_t(width) * 4);
+            std::memcpy(static_cast<std::uint8_t*>(pixels) + y * pitch,
+                        static_cast<const std::uint8_t*>(from->pixels) + y * from->pitch, std::size_t(width) * 4);
         made = true;
     } else if (view) {
-        made = SDL_SoftStretchLinear(from.surface.get(), nullptr, view.get(), nullptr) == 0;
+        made = SDL_SoftStretchLinear(const_cast<SDL_Surface*>(from), nullptr, view.get(), nullptr) == 0;
     }
     if (made && (tint.r != 255 || tint.g != 255 || tint.b != 255)) multiplyIn(*view, tint);
     SDL_UnlockTexture(texture.get());

@@ -28,7 +28,10 @@ public:
     // drawn so. SDL otherwise stretches it afresh into a scratch picture at every copy, and blends a
     // tinted copy in its slowest blitter: together most of a frame (a tinted panel across the screen
     // takes milliseconds). Null elsewhere: a GPU stretches and tints for nothing.
-    SDL_Texture* fitted(const std::shared_ptr<Image>& image, bool grey, int width, int height, SDL_Color tint);
+    // A picture that `changes` (a painting canvas, whose texture takes its changes as they are told)
+    // is fitted from its texture, and fitted again after each change.
+    SDL_Texture* fitted(const std::shared_ptr<Image>& image, bool grey, int width, int height, SDL_Color tint,
+                        bool changes);
     // The image's pixels changed inside `area` (a painting canvas): upload just that part.
     void update(const Image& image, const SDL_Rect& area);
     // After each frame: what went with its image, and fitted copies that frame did not draw.

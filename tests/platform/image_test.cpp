@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/png_file.h"
 #include "scratch_folder.h"
 
 namespace velmora {
@@ -59,6 +60,46 @@ TEST_F(ImageFilesTest, RgbaBytesAndImagesSurviveAPngRoundTrip) {
     auto again = loadImageFile(second, log_);
     ASSERT_TRUE(again);
     EXPECT_EQ(pixel(*again, 1, 0), 0x88556677u);
+    EXPECT_TRUE(log_.failures().empty());
+}
+
+// Pictures of the screen are compressed in bands of rows side by side: every pixel comes back, in
+// either byte order, whether the picture is short (one band) or tall (several, of unequal height).
+TEST_F(ImageFilesTest, FastPicturesKeepEveryPixelAcrossTheirBands) {
+    const struct {
+        int height;
+        Uint32 format;
+        bool opaque;
+    } cases[] = {
+        {3, SDL_PIXELFORMAT_ARGB8888, true},   {701, SDL_PIXELFORMAT_ARGB8888, true},
+        {701, SDL_PIXELFORMAT_RGBA32, true},   {701, SDL_PIXELFORMAT_ARGB8888, false},
+        {130, SDL_PIXELFORMAT_RGBA32, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + " rows, " + SDL_GetPixelFormatName(c.format) + (c.opaque ? ", opaque" : ""));
+        constexpr int kWidth = 33;
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, c.height, 32, c.format));
+        ASSERT_TRUE(surface);
+        auto colour = [](int x, int y) { return (std::uint32_t(x) * 2654435761u) ^ (std::uint32_t(y) * 40503u * 65599u); };
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint32_t v = colour(x, y);
+                auto* p = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + x;
+                *p = SDL_MapRGBA(surface->format, v >> 24, v >> 16, v >> 8, v);
+            }
+        const fs::path file = scratch_.path() / "picture.png";
+        ASSERT_EQ(writePngFile(*surface, file, {.opaque = c.opaque, .fast = true}), "");
+        auto loaded = loadImageFile(file, log_);
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->height(), c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint32_t v = colour(x, y);
+                const std::uint32_t argb = (c.opaque ? 0xFFu : v & 0xFF) << 24 | ((v >> 24) & 0xFF) << 16 |
+                                           ((v >> 16) & 0xFF) << 8 | ((v >> 8) & 0xFF);
+                ASSERT_EQ(pixel(*loaded, x, y), argb) << x << "," << y;
+            }
+    }
     EXPECT_TRUE(log_.failures().empty());
 }
 
