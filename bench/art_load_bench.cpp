@@ -34,6 +34,8 @@ void BM_ColdFirstOpen(benchmark::State& state) {
         ArtStore::shared().clear();
         auto h = std::make_unique<Harness>(quiet());
         if (label.empty()) label = h->engine().sceneTable().byIndex(index)->file;
+        // A game opens its prefs at start-up, before any scene (the splash reads them): not part of a scene's open.
+        h->engine().prefs();
         state.ResumeTiming();
         h->openScene(index);
         state.PauseTiming();

@@ -135,7 +135,7 @@ void keep(const Image& image, const fs::path& file, Log& log) {
 
 ArtCache::ArtCache(std::optional<fs::path> folder, Log& log) : folder_(std::move(folder)), log_(log) {}
 
-fs::path ArtCache::fileFor(const fs::path& source, int width, int height) const {
+fs::path ArtCache::fileFor(const fs::path& source, int width, int height, std::string_view variant) const {
     std::error_code error;
     const auto length = fs::file_size(source, error);
     const auto time = fs::last_write_time(source, error);
@@ -145,17 +145,21 @@ fs::path ArtCache::fileFor(const fs::path& source, int width, int height) const 
     std::uint64_t print = fnv(where.data(), where.size());
     print = fnv(&length, sizeof length, print);
     print = fnv(&ticks, sizeof ticks, print);
+    print = fnv(variant.data(), variant.size(), print);
     char tail[64];
     if (width || height)
         std::snprintf(tail, sizeof tail, "-%016llx-%dx%d.px2", static_cast<unsigned long long>(print), width, height);
     else
         std::snprintf(tail, sizeof tail, "-%016llx.px2", static_cast<unsigned long long>(print));
-    return *folder_ / source.parent_path().filename() / (source.stem().string() + tail);
+    std::string stem = variant.empty() ? source.stem().string() : std::string(variant);
+    for (char& c : stem)
+        if (c == '/' || c == '\\') c = '_';
+    return *folder_ / source.parent_path().filename() / (stem + tail);
 }
 
 std::shared_ptr<Image> ArtCache::get(const fs::path& source, int width, int height, const std::string& name,
-                                     const std::function<std::shared_ptr<Image>()>& make) {
-    const fs::path file = fileFor(source, width, height);
+                                     const std::function<std::shared_ptr<Image>()>& make, std::string_view variant) {
+    const fs::path file = fileFor(source, width, height, variant);
     if (!file.empty())
         if (auto image = readKept(file, width, height, name)) return image;
     auto image = make();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/image.h"
 
@@ -25,11 +26,14 @@ public:
     ArtCache(std::optional<std::filesystem::path> folder, Log& log);
 
     // The picture of `source` at `width`×`height` (0×0: the file's own size), read from the cache,
-    // else made by `make` and kept. Null when `make` gives null.
+    // else made by `make` and kept. Null when `make` gives null. A `variant` tells apart pictures
+    // drawn from one source (placeholders, all drawn with the one face): it joins the fingerprint
+    // and names the file in place of the source's stem.
     std::shared_ptr<Image> get(const std::filesystem::path& source, int width, int height, const std::string& name,
-                               const std::function<std::shared_ptr<Image>()>& make);
+                               const std::function<std::shared_ptr<Image>()>& make, std::string_view variant = {});
     // The file that keeps it; empty without a folder or when the source is not there.
-    std::filesystem::path fileFor(const std::filesystem::path& source, int width, int height) const;
+    std::filesystem::path fileFor(const std::filesystem::path& source, int width, int height,
+                                  std::string_view variant = {}) const;
 
 private:
     std::optional<std::filesystem::path> folder_;

@@ -65,6 +65,7 @@ public:
                                       int wrapWidth = 0, int align = 0);
     // Where pictures of characters come from (none: every character from the faces).
     void setCharPictures(CharPictures pictures);
+    const FontFiles& files() const { return files_; }
 
 private:
     struct FontCloser {

@@ -165,8 +165,14 @@ std::shared_ptr<Image> Resources::make(Art& found, const std::string& resourcePa
         case Source::Blank:
             return store.get({"blank", name, width, height}, [&] { return makeImage(width, height, name); });
         case Source::Placeholder:
-            return store.get({"placeholder:" + resourcePath, name, width, height},
-                             [&] { return drawPlaceholder(resourcePath, name, width, height, fonts_); });
+            // Kept like drawn art, under the face that writes its label: a card and its fitted label
+            // take a millisecond to draw, and a scene may show a dozen. The number changes with the look.
+            return store.get({"placeholder:" + resourcePath, name, width, height}, [&] {
+                return cache_.get(
+                    fonts_.files().ui, width, height, name,
+                    [&] { return drawPlaceholder(resourcePath, name, width, height, fonts_); },
+                    "placeholder1-" + resourcePath);
+            });
     }
     found.checked = true;
     if (image) return image;

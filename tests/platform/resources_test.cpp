@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <fstream>
 #include <functional>
 #include <set>
@@ -278,6 +280,34 @@ TEST_F(VectorArtTest, OwnSvgArtIsDrawnAtTheAskedSizeFittedCentred) {
     ASSERT_EQ(stage->width(), 300);
     EXPECT_EQ(pixel(*stage, 150, 50), kRed);
     EXPECT_EQ(pixel(*stage, 10, 50) >> 24, 0u);  // the square art leaves bands either side
+}
+
+// A placeholder is kept like drawn art, one file per path and size: a fresh game reads the same card.
+TEST_F(VectorArtTest, PlaceholdersAreKeptPerPathAndSize) {
+    if (!fs::exists(FontFiles{}.ui)) GTEST_SKIP() << "no label face on this machine";
+    writeTable("{}");
+    std::vector<std::shared_ptr<Image>> first;
+    {
+        Resources resources = makeWithVector();
+        for (const char* path : {"Scale/58 kg", "Scale/61 kg"}) first.push_back(resources.sprite(path, 120, 80));
+        first.push_back(resources.sprite("Scale/58 kg", 80, 80));
+    }
+    std::size_t kept = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(cache())) kept += entry.is_regular_file();
+    EXPECT_EQ(kept, first.size());
+
+    ArtStore::shared().clear();
+    Resources again = makeWithVector();
+    const std::shared_ptr<Image> read[] = {again.sprite("Scale/58 kg", 120, 80), again.sprite("Scale/61 kg", 120, 80),
+                                           again.sprite("Scale/58 kg", 80, 80)};
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        ASSERT_EQ(read[i]->width(), first[i]->width()) << i;
+        EXPECT_EQ(read[i]->name, first[i]->name) << i;
+        for (int y = 0; y < first[i]->height(); ++y)
+            ASSERT_EQ(std::memcmp(read[i]->row(y), first[i]->row(y), std::size_t(first[i]->width()) * 4), 0) << i << " row " << y;
+    }
+    EXPECT_NE(std::memcmp(first[0]->row(40), first[1]->row(40), 120 * 4), 0);  // their labels differ
+    EXPECT_TRUE(log_.failures().empty());
 }
 
 // Each (picture, size) is drawn once: later reads come from the cache, and a damaged cache file
