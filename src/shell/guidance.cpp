@@ -217,7 +217,9 @@ SceneObject* traceDrag(SceneObject& from, SceneObject& to, SceneObject* standsIn
     SceneObject* canvas = from.engine().find("Canvas", nullptr, false);
     if (!canvas) return nullptr;
     SceneObject* trace = uiChild(*canvas, from.name + " trace", uiPointOf(from), {150, 150});
-    image(*uiChild(*trace, "Hand", {0, 0}, {150, 150}), "hint_hand", Color::white())->raycastTarget = false;
+    SceneObject* hand = uiChild(*trace, "Hand", {0, 0}, {150, 150});
+    image(*hand, "hint_hand", Color::white())->raycastTarget = false;
+    hand->setActive(false);  // its clock brings it in from the trace's first update
     auto* behaviour = trace->add<DragTrace>();
     behaviour->from = from.ref();
     behaviour->to = to.ref();
@@ -262,7 +264,7 @@ void DragTrace::update() {
         object().setActive(false);
         return;
     }
-    const double since = coveredByCard(*a) ? -1 : clock_.showingFor(engine());
+    const double since = showingFor();
     if (hand->activeSelf() != (since >= 0)) hand->setActive(since >= 0);
     drawStill(since < 0);
     if (since < 0) return;
@@ -277,6 +279,11 @@ void DragTrace::update() {
     const Vec2 start = uiPointOf(*a), end = uiPointOf(*b);
     const Vec2 at = start + (end - start) * share + Vec2{stroke, 0} + kFingertip;
     object().localPosition = {at.x, at.y, 0};
+}
+
+double DragTrace::showingFor() const {
+    SceneObject* a = ops::live(from);
+    return !a || coveredByCard(*a) ? -1 : clock_.showingFor(engine());
 }
 
 void DragTrace::drawStill(bool on) {
@@ -298,29 +305,35 @@ bool isNext(SceneObject& tool) {
     return bounce && bounce->lit();
 }
 
+// Asked of the trace's own clock, not of its hand's state: a trace updated later this frame then
+// counts already, so a pointing hand never shows for one frame beside it.
 bool aTracedHandShows(Engine& engine) {
-    for (DragTrace* trace : engine.all<DragTrace>()) {
-        SceneObject* hand = trace->object().child(0);
-        if (hand && hand->activeInHierarchy()) return true;
-    }
+    for (DragTrace* trace : engine.all<DragTrace>())
+        if (trace->object().activeInHierarchy() && trace->object().child(0) && trace->showingFor() >= 0) return true;
     return false;
 }
 
 }  // namespace
 
 void PointingHand::update() {
-    SceneObject* target = ops::live(tool);
-    const bool wanted = target && target->activeInHierarchy() && isNext(*target) &&
-                        engine().tweens().isPlaying(object().name);
-    if (wanted && !wanted_) awaitingRelease_ = true;
+    SceneObject& hand = object();
+    SceneObject* target = tool.expired() ? &hand : ops::live(tool);
+    // A hand bobbed by a tween of its own name is called up by that tween; one without (a hand
+    // that slides, or one the player taps) by being shown.
+    const bool calledUp = engine().tweens().exists(hand.name) ? engine().tweens().isPlaying(hand.name) : hand.activeInHierarchy();
+    const bool wanted = target && target->activeInHierarchy() && calledUp && (target == &hand || isNext(*target));
+    // A hand the player taps is the step's own button: it stays in view while the step waits for it.
+    const bool tapped = hand.get<Button>() != nullptr;
+    if (wanted && !wanted_) awaitingRelease_ = !tapped;
     wanted_ = wanted;
     if (awaitingRelease_ && !engine().pointer().isDown()) {
         clock_.putUp(engine());
         awaitingRelease_ = false;
     }
-    const bool shows = wanted && !awaitingRelease_ && clock_.showingFor(engine()) >= 0 &&
-                       !coveredByCard(*target) && !aTracedHandShows(engine());
-    if (auto* picture = object().get<UIImage>()) picture->enabled = shows;
+    const bool timely = tapped || (!awaitingRelease_ && clock_.showingFor(engine()) >= 0);
+    const bool shows = wanted && timely && !coveredByCard(*target) && !aTracedHandShows(engine());
+    if (auto* picture = hand.get<UIImage>()) picture->enabled = shows;
+    if (auto* sprite = hand.get<SpriteRenderer>()) sprite->enabled = shows;
 }
 
 void NextBounce::light(bool on) {

@@ -91,6 +91,8 @@ public:
     ObjectRef from, to, standsIn;
     bool scrub = false;  // a rub: the hand scrubs over `to` on arrival
     void putUp() { clock_.putUp(engine()); }
+    // Seconds its hand has been showing this time; negative while it is away.
+    double showingFor() const;
     void update() override;
     // The scene's own hint is drawn again (the trace goes, or stands in for another).
     void giveBack();
@@ -105,6 +107,9 @@ private:
 // tween plays, `tool` is the one thing lit to press next and no traced hand shows, so that one hand
 // shows at a time and none while its tool is at work. Called up during a press (a rub that
 // finishes a step), it shows from the release.
+// A hand with no tween of its name (one that slides to show a rub) is called up by being shown,
+// and one without `tool` points at its own place. A hand the player taps to end a step (it has a
+// button) is that step's only button: it keeps out of the hint clock and stays in view while due.
 class PointingHand : public Behaviour {
 public:
     ObjectRef tool;

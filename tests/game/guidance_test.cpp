@@ -329,5 +329,44 @@ TEST(PointingHand, ShowsOnlyOverTheNextToolByTheHintClock) {
     EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
 }
 
+// The spas' other hands: one that slides to show a rub, called up by being shown and with no tool
+// of its own, and one the player taps to end a step, which is that step's button.
+TEST(PointingHand, AShownHandKeepsTheRuleAndATappedOneStaysInView) {
+    Stage s;
+    SceneObject* slider = s.worldTool("Slider_hand", {-4, 0});
+    slider->add<PointingHand>();
+    SceneObject* tapped = s.worldTool("Tapped_hand", {4, 0});
+    tapped->add<Button>();
+    tapped->add<PointingHand>();
+    s.h.frames(2);
+    EXPECT_TRUE(s.h.visible(*slider)) << "shown: it shows at once";
+    EXPECT_TRUE(s.h.visible(*tapped));
+
+    Pointer& pointer = s.h.engine().pointer();
+    pointer.press({960, 1000});
+    s.h.wait(1);
+    EXPECT_FALSE(s.h.visible(*slider)) << "gone while the player presses";
+    EXPECT_TRUE(s.h.visible(*tapped)) << "the step's button stays in view";
+    pointer.release();
+    s.h.wait(3.1);
+    EXPECT_TRUE(s.h.visible(*slider)) << "back after 3 s without input";
+
+    SceneObject* wound = s.worldTool("Wound", {0, 2});
+    SceneObject* trace = guide::traceDrag(*wound, *wound);
+    for (int frame = 0; frame < 3; ++frame) {
+        s.h.frames(1);
+        EXPECT_FALSE(s.h.visible(*slider)) << "a traced hand is the one hand, frame " << frame;
+        EXPECT_FALSE(s.h.visible(*tapped)) << "frame " << frame;
+    }
+    EXPECT_TRUE(s.handShows(*trace));
+    guide::endTrace(*wound);
+    s.h.frames(1);
+    slider->setActive(false);
+    s.h.frames(1);
+    EXPECT_FALSE(s.h.visible(*slider));
+    EXPECT_TRUE(s.h.visible(*tapped));
+    EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+}
+
 }  // namespace
 }  // namespace velmora

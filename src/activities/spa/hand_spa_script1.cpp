@@ -186,6 +186,8 @@ void HandSpa_script1::chooseTool(SceneObject* pressed) {
 void HandSpa_script1::passOn(const char* done, const char* next, const char* hintId) {
     SceneObject* doneTool = find(done);
     offerTool(doneTool, false);
+    // A done tool loses its chosen frame with its glow: only the tool on offer stands out.
+    setImageSprite(childOf(doneTool, 0), engine().resources().sprite("Velmora/ui button"));
     guide::markDone(doneTool);
     show(doneTool ? doneTool->findPath("Done_tick") : nullptr);
     if (!next) return;
