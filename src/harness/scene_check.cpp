@@ -32,6 +32,40 @@ void reportSmallText(SceneObject& o, const std::string& file, const std::functio
     for (auto& c : o.children()) reportSmallText(*c, file, report);
 }
 
+bool isControl(const SceneObject& o) { return o.get<Button>() || o.get<Toggle>() || o.get<InputField>(); }
+
+// Whether a press at the world point lands on `o` itself, as the pointer sees it.
+bool takesPressAt(const SceneObject& o, Vec2 at) {
+    const auto* image = o.get<UIImage>();
+    const auto* text = o.get<UIText>();
+    const bool takes = isControl(o) || (image && image->enabled && image->raycastTarget) ||
+                       (text && text->enabled && text->raycastTarget);
+    if (!takes) return false;
+    const Vec2 local = o.inverseTransformPoint(at);
+    return std::abs(local.x) <= o.size.x / 2 && std::abs(local.y) <= o.size.y / 2;
+}
+
+// A text inside a button reads as that button's label, so a player taps it: its centre must land
+// on the button or on a piece between them that takes presses (the press then reaches the button).
+void reportLabelOutsidePress(SceneObject& o, const std::string& file, const std::function<void(const std::string&)>& report) {
+    if (auto* t = o.get<UIText>(); t && t->enabled && !t->text.empty()) {
+        const SceneObject* control = nullptr;
+        for (const SceneObject* p = o.parent(); p && !p->get<Canvas>() && !control; p = p->parent())
+            if (isControl(*p)) control = p;
+        if (control) {
+            const Vec2 centre = o.transformPoint({0, 0});
+            bool pressed = false;
+            for (const SceneObject* p = &o; p && !pressed; p = p == control ? nullptr : p->parent())
+                pressed = takesPressAt(*p, centre);
+            auto local = [](const SceneObject& x) { return x.path().substr(x.path().find('/') + 1); };
+            if (!pressed)
+                report(file + ": " + local(o) + ": label \"" + t->text + "\" lies outside its button " + local(*control) +
+                       ", so a press on it does nothing");
+        }
+    }
+    for (auto& c : o.children()) reportLabelOutsidePress(*c, file, report);
+}
+
 }  // namespace
 
 int checkScenes(Engine& engine, std::ostream& out) {
@@ -63,7 +97,10 @@ int checkScenes(Engine& engine, std::ostream& out) {
         SceneLoader loader(engine, dir);
         if (auto err = loader.load(file, *scratch); !err.empty()) report(err);
         else
-            for (auto& c : scratch->children()) reportSmallText(*c, file, report);
+            for (auto& c : scratch->children()) {
+                reportSmallText(*c, file, report);
+                reportLabelOutsidePress(*c, file, report);
+            }
         scratch->destroy();
         engine.runFrames(1);
     }

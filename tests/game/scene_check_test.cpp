@@ -11,20 +11,41 @@
 namespace velmora {
 namespace {
 
-// The checker reads the fixture's scene as the game would and names each text drawn too small,
-// counting the scale of its card; a piece that pops in counts at full size.
-TEST(SceneCheck, ReportsTextDrawnUnder27ReferencePixels) {
+// The checker's report on the scenes of a fixture folder.
+std::string checkFixture(const std::string& fixture, int& faults) {
     ScratchFolder folder;
     EngineOptions options;
     options.echoLog = false;
     options.dataDir = folder.path();
-    options.scenesDir = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/fixtures/small_text";
+    options.scenesDir = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/fixtures" / fixture;
     auto engine = makeGameEngine(options);
     std::ostringstream out;
-    EXPECT_EQ(checkScenes(*engine, out), 2);
-    EXPECT_EQ(out.str(),
+    faults = checkScenes(*engine, out);
+    return out.str();
+}
+
+// The checker reads the fixture's scene as the game would and names each text drawn too small,
+// counting the scale of its card; a piece that pops in counts at full size.
+TEST(SceneCheck, ReportsTextDrawnUnder27ReferencePixels) {
+    int faults = 0;
+    const std::string report = checkFixture("small_text", faults);
+    EXPECT_EQ(faults, 2);
+    EXPECT_EQ(report,
               "signs.json: Canvas/Fine_print: text drawn at 20 px, under 27\n"
               "signs.json: Canvas/Shrunk/Label: text drawn at 24 px, under 27\n");
+}
+
+// A text inside a button reads as its label: the checker names each one a press would miss (under
+// the button, or on a pill that lets presses through), and none that the press reaches.
+TEST(SceneCheck, ReportsButtonLabelsOutsideWhatTakesThePress) {
+    int faults = 0;
+    const std::string report = checkFixture("outside_label", faults);
+    EXPECT_EQ(faults, 2);
+    EXPECT_EQ(report,
+              "answers.json: Canvas/Below/Name: label \"Under it\" lies outside its button Canvas/Below, so a press on "
+              "it does nothing\n"
+              "answers.json: Canvas/Dead_pill/Label/Text: label \"On a dead pill\" lies outside its button "
+              "Canvas/Dead_pill, so a press on it does nothing\n");
 }
 
 // The checker over a copy of the shipped scenes whose table is `table`: its report.
