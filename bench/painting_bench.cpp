@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "scenario_replay.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
 #include "painting/soft_brush.h"
@@ -19,12 +20,6 @@ namespace {
 constexpr int kCanvas = 512, kBrush = 64;
 constexpr float kStep = kBrush * 0.02f;
 const Vec2 kPath[] = {{56, 56}, {456, 56}, {456, 456}, {256, 456}};  // 400 + 400 + 200 px
-
-HarnessOptions quiet() {
-    HarnessOptions o;
-    o.strict = false;
-    return o;
-}
 
 std::shared_ptr<Image> softBrush() { return makeSoftBrush(kBrush); }
 

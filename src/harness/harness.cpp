@@ -199,13 +199,23 @@ void Harness::rubOver(Vec2 press, SceneObject& target, double seconds) {
     // The path is measured before the press: the press may change the scene and free the target.
     const auto corners = rubPath(target);
     pressAt(press);
-    // One pointer move a frame along the zig-zag; it is walked once over the whole time.
+    // A finger carries the tool from where it pressed to the zig-zag's start, no faster than a
+    // quick swipe, before the rub's time starts.
+    const float reach = kFingerSpeed * static_cast<float>(engine_->stepUs() / 1e6);
+    const Vec2 start = corners.front() - press;
+    const int approach = static_cast<int>(std::ceil(std::hypot(start.x, start.y) / reach));
+    for (int i = 1; i <= approach; ++i) {
+        engine_->pointer().move(press + start * (static_cast<float>(i) / approach));
+        engine_->runFrames(1);
+    }
+    // One pointer move a frame along the zig-zag; it is walked once over the whole time, or as far
+    // as the finger's speed takes it in a short rub.
     std::vector<float> lengths{0};
     for (std::size_t i = 1; i < corners.size(); ++i) lengths.push_back(lengths.back() + std::hypot(corners[i].x - corners[i - 1].x, corners[i].y - corners[i - 1].y));
     const int steps = std::max(1, static_cast<int>(std::llround(seconds / (engine_->stepUs() / 1e6))));
     std::size_t seg = 1;
     for (int i = 0; i <= steps; ++i) {
-        const float along = lengths.back() * static_cast<float>(i) / steps;
+        const float along = std::min(lengths.back() * static_cast<float>(i) / steps, reach * static_cast<float>(i));
         while (seg + 1 < corners.size() && lengths[seg] < along) ++seg;
         const float segLen = lengths[seg] - lengths[seg - 1];
         const float f = segLen > 0 ? (along - lengths[seg - 1]) / segLen : 1.f;

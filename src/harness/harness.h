@@ -64,8 +64,10 @@ public:
     void tapAt(Vec2 screen);
     void pressAt(Vec2 screen);
     void moveTo(Vec2 to, double seconds);  // from where the pointer is, one move a frame
-    // Presses at `press` and zig-zags over the target's drawn bounds for `seconds`, then releases.
+    // Presses at `press`, carries the pointer to the target at a finger's speed and zig-zags over
+    // its drawn bounds for `seconds`, then releases.
     void rubOver(Vec2 press, SceneObject& target, double seconds);
+    static constexpr float kFingerSpeed = 3000;  // reference pixels a second: a quick swipe
 
     // Reading back.
     bool visible(SceneObject& o) const;  // active, x and y scale not 0, drawn (switched on, alpha above 0)

@@ -4,6 +4,7 @@
 
 #include "painting/render_texture_painter.h"
 #include "platform/engine.h"
+#include "platform/object.h"
 
 namespace velmora {
 
@@ -26,7 +27,9 @@ void CanvasUploads::add(RenderTexturePainter* painter) {
 void CanvasUploads::remove(RenderTexturePainter* painter) { std::erase(painters_, painter); }
 
 void CanvasUploads::presentAll() {
-    for (RenderTexturePainter* p : painters_) p->present();
+    // A hidden layer's picture waits until it is shown again (a finished layer often never is).
+    for (RenderTexturePainter* p : painters_)
+        if (p->object().activeInHierarchy()) p->present();
 }
 
 }  // namespace velmora

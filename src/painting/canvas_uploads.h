@@ -7,7 +7,7 @@ class Engine;
 class RenderTexturePainter;
 
 // The painters of a running game: once a frame, after every behaviour, tween and routine has
-// painted, each one brings its shown picture up to date and uploads just the changed part.
+// painted, each one on screen brings its shown picture up to date and uploads just the changed part.
 class CanvasUploads {
 public:
     static CanvasUploads& of(Engine& engine);

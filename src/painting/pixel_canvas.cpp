@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/image.h"
 
@@ -35,23 +36,48 @@ void PixelCanvas::resize(int width, int height) {
 void PixelCanvas::clear(Color c) {
     const auto byte = [&](float v) { return static_cast<std::uint8_t>(std::lround(v * c.a() * 255)); };
     const std::uint8_t p[4] = {byte(c.r()), byte(c.g()), byte(c.b()), static_cast<std::uint8_t>(std::lround(c.a() * 255))};
-    for (std::size_t i = 0; i < bytes_.size(); i += 4) std::copy(p, p + 4, &bytes_[i]);
+    if (bytes_.empty()) return;
+    // One pixel, then the filled part copied onto what follows it, doubling each time.
+    std::copy(p, p + 4, bytes_.data());
+    for (std::size_t filled = 4; filled < bytes_.size(); filled *= 2)
+        std::memcpy(bytes_.data() + filled, bytes_.data(), std::min(filled, bytes_.size() - filled));
     touch({0, 0, width_, height_});
 }
 
+namespace {
+
+// A straight ARGB pixel as premultiplied RGBA bytes, in the order they lie in memory.
+std::uint32_t premultiplied(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    // (v × a + 127) / 255, done with shifts: exact for every pair of bytes.
+    const auto pre = [a](std::uint32_t v) {
+        const std::uint32_t x = v * a + 127;
+        return (x + 1 + (x >> 8)) >> 8;
+    };
+    return pre((argb >> 16) & 0xFF) | pre((argb >> 8) & 0xFF) << 8 | pre(argb & 0xFF) << 16 | a << 24;
+}
+
+// A row of the same width, as a plain loop that runs in vector registers, built for AVX2 too and
+// picked at run time.
+__attribute__((target_clones("avx2", "default"))) void premultiplyRow(const std::uint32_t* __restrict from, std::uint8_t* __restrict to, int width) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t v = premultiplied(from[x]);
+        for (int k = 0; k < 4; ++k) to[x * 4 + k] = static_cast<std::uint8_t>(v >> (8 * k));
+    }
+}
+
+}  // namespace
+
 void PixelCanvas::copyFrom(const Image& picture) {
+    const bool sameWidth = picture.width() == width_;
+    std::vector<std::uint32_t> row(sameWidth ? 0 : static_cast<std::size_t>(width_));
     for (int y = 0; y < height_; ++y) {
         const std::uint32_t* from = picture.row(y * picture.height() / height_);
-        std::uint8_t* to = pixel(0, y);
-        for (int x = 0; x < width_; ++x, to += 4) {
-            const std::uint32_t argb = from[x * picture.width() / width_];
-            const unsigned a = argb >> 24;
-            const auto pre = [a](unsigned v) { return static_cast<std::uint8_t>((v * a + 127) / 255); };
-            to[0] = pre((argb >> 16) & 0xFF);
-            to[1] = pre((argb >> 8) & 0xFF);
-            to[2] = pre(argb & 0xFF);
-            to[3] = static_cast<std::uint8_t>(a);
+        if (!sameWidth) {
+            for (int x = 0; x < width_; ++x) row[static_cast<std::size_t>(x)] = from[x * picture.width() / width_];
+            from = row.data();
         }
+        premultiplyRow(from, pixel(0, y), width_);
     }
     touch({0, 0, width_, height_});
 }

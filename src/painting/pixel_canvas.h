@@ -8,6 +8,11 @@ namespace velmora {
 
 struct Image;
 
+// Rounds a float from 0 to 2^23 as std::lround does, without its library call: in double,
+// v + 0.5 is exact, so truncating it rounds halves up like lround.
+// (Through a signed int, which vector registers convert to.)
+inline std::uint32_t roundHalfUp(float v) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<double>(v) + 0.5)); }
+
 // A rectangle of canvas pixels, x0..x1 and y0..y1 exclusive; empty when x1 <= x0 or y1 <= y0.
 struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -28,13 +28,6 @@ bool layerNumber(const std::string& name, int& out) {
     return true;
 }
 
-// A picture's straight ARGB at canvas pixel (x, y) of a w × h canvas, nearest pixel.
-std::uint32_t texel(const Image& picture, int x, int y, int w, int h) {
-    return picture.row(y * picture.height() / h)[x * picture.width() / w];
-}
-
-float alphaOf(std::uint32_t argb) { return (argb >> 24) / 255.f; }
-
 }  // namespace
 
 std::string readValue(const nlohmann::json& v, PaintType& out, LoadContext&) {
@@ -119,30 +112,65 @@ std::unique_ptr<Material> RenderTexturePainter::CreateMat(ShaderKind shader, Col
     return m;
 }
 
+std::unique_ptr<Material> RenderTexturePainter::makeCanvasMat() const {
+    std::unique_ptr<Material> mat;
+    if (lineType()) {
+        mat = CreateMat(ShaderKind::Paint, Color::white(), kBlendOne, kBlendOneMinusSrcAlpha, 1, 0);
+    } else if (paintType == PaintType::Scribble) {
+        mat = CreateMat(ShaderKind::Scribble, m_canvasColor, kBlendSrcAlpha, kBlendOneMinusSrcAlpha, 1, 0.02f);
+        mat->setTexture("_SourceTex", m_sourceTex);
+    } else {
+        mat = CreateMat(ShaderKind::Paint, m_canvasColor, kBlendSrcAlpha, kBlendOneMinusSrcAlpha, 1, 0.02f);
+    }
+    if (m_maskTex) mat->setTexture("_MaskTex", m_maskTex);
+    return mat;
+}
+
+std::pair<int, int> RenderTexturePainter::startSize() const {
+    if (useSourceTexSize && m_sourceTex) return {m_sourceTex->width(), m_sourceTex->height()};
+    return {m_canvasWidth, m_canvasHeight};
+}
+
+void RenderTexturePainter::startCanvas(PixelCanvas& rt) const {
+    if (isShowSource && m_sourceTex) rt.copyFrom(*m_sourceTex);
+    else resetCanvas(rt);
+}
+
+RenderTexturePainter::Ahead::Key RenderTexturePainter::aheadKey() const {
+    const auto [w, h] = startSize();
+    return {m_sourceTex, m_maskTex, w, h, paintType, m_isEraser, isShowSource, m_canvasColor.r(), m_canvasColor.g(), m_canvasColor.b()};
+}
+
+void RenderTexturePainter::awake() {
+    if (isAutoInit) prepare();
+}
+
+// A layer that starts hidden starts when it is first shown; making its canvas and composing its
+// picture there would stall that frame, so both are made now, while the scene loads.
+void RenderTexturePainter::prepare() {
+    auto ahead = std::make_unique<Ahead>();
+    ahead->key = aheadKey();
+    const auto [w, h] = startSize();
+    ahead->canvas = std::make_unique<PixelCanvas>(w, h);
+    startCanvas(*ahead->canvas);
+    ahead->picture = makeImage(w, h, m_sourceTex ? m_sourceTex->name : object().name);
+    look_.compose(*makeCanvasMat(), *ahead->canvas, *ahead->picture, ahead->canvas->takeChanged());
+    ahead_ = std::move(ahead);
+    makeStamp(penMatFor().get());
+}
+
 void RenderTexturePainter::Init() {
     if (m_inited) return;
-    if (useSourceTexSize && m_sourceTex) {
-        m_canvasWidth = m_sourceTex->width();
-        m_canvasHeight = m_sourceTex->height();
-    }
-    m_rt = std::make_unique<PixelCanvas>(m_canvasWidth, m_canvasHeight);
-
-    if (lineType()) {
-        m_canvasColor = Color::white();
-        m_canvasMat = CreateMat(ShaderKind::Paint, Color::white(), kBlendOne, kBlendOneMinusSrcAlpha, 1, 0);
-        m_canvasMat->setCanvas("_MainTex", m_rt.get());
-    } else if (paintType == PaintType::Scribble) {
-        m_canvasMat = CreateMat(ShaderKind::Scribble, m_canvasColor, kBlendSrcAlpha, kBlendOneMinusSrcAlpha, 1, 0.02f);
-        m_canvasMat->setTexture("_SourceTex", m_sourceTex);
-        m_canvasMat->setCanvas("_RenderTex", m_rt.get());
-    } else {
-        m_canvasMat = CreateMat(ShaderKind::Paint, m_canvasColor, kBlendSrcAlpha, kBlendOneMinusSrcAlpha, 1, 0.02f);
-        m_canvasMat->setCanvas("_MainTex", m_rt.get());
-    }
-    if (m_maskTex) m_canvasMat->setTexture("_MaskTex", m_maskTex);
+    std::unique_ptr<Ahead> ahead = std::move(ahead_);
+    const bool made = ahead && ahead->key == aheadKey() && ahead->picture->name == (m_sourceTex ? m_sourceTex->name : object().name);
+    std::tie(m_canvasWidth, m_canvasHeight) = startSize();
+    if (lineType()) m_canvasColor = Color::white();
+    m_canvasMat = makeCanvasMat();
+    m_rt = made ? std::move(ahead->canvas) : std::make_unique<PixelCanvas>(m_canvasWidth, m_canvasHeight);
+    m_canvasMat->setCanvas(canvasSlot(), m_rt.get());
 
     // The quad: the canvas's picture on the object at 100 canvas pixels a unit.
-    display_ = makeImage(m_canvasWidth, m_canvasHeight, m_sourceTex ? m_sourceTex->name : object().name);
+    display_ = made ? ahead->picture : makeImage(m_canvasWidth, m_canvasHeight, m_sourceTex ? m_sourceTex->name : object().name);
     drawer_ = object().get<SpriteRenderer>();
     if (!drawer_) drawer_ = object().add<SpriteRenderer>();
     drawer_->sprite = display_;
@@ -151,27 +179,30 @@ void RenderTexturePainter::Init() {
     setSortingOrder(m_SortingOrder);
 
     makePenMat();
+    makeStamp(m_penMat.get());
     m_inited = true;
-    if (isShowSource && m_sourceTex) m_rt->copyFrom(*m_sourceTex);
-    else ResetCanvas();
+    if (!made) startCanvas(*m_rt);
     CanvasUploads::of(engine()).add(this);
     present();
 }
 
+std::unique_ptr<Material> RenderTexturePainter::penMatFor() const {
+    if (m_isEraser) return CreateMat(ShaderKind::Paint, m_penColor, kBlendZero, kBlendOneMinusSrcAlpha, 1, 0.01f);
+    if (lineType()) return CreateMat(ShaderKind::Paint, m_penColor, kBlendSrcAlpha, kBlendOneMinusSrcAlpha, m_penColor.a(), 0);
+    if (paintType == PaintType::Merge) return CreateMat(ShaderKind::Paint, m_penColor, kBlendSrcAlpha, kBlendOneMinusSrcAlpha, 1, 0.01f);
+    if (paintType == PaintType::Scribble) return CreateMat(ShaderKind::Paint, m_penColor, kBlendSrcAlpha, kBlendOne, 1, 0.01f);
+    return nullptr;
+}
+
 void RenderTexturePainter::makePenMat() {
-    if (m_isEraser) {
-        m_canvasColor.setA(1);
-        m_penMat = CreateMat(ShaderKind::Paint, m_penColor, kBlendZero, kBlendOneMinusSrcAlpha, 1, 0.01f);
-    } else if (lineType()) {
-        m_penMat = CreateMat(ShaderKind::Paint, m_penColor, kBlendSrcAlpha, kBlendOneMinusSrcAlpha, m_penColor.a(), 0);
-    } else if (paintType == PaintType::Merge) {
-        m_penMat = CreateMat(ShaderKind::Paint, m_penColor, kBlendSrcAlpha, kBlendOneMinusSrcAlpha, 1, 0.01f);
-    } else if (paintType == PaintType::Scribble) {
-        m_canvasColor.setA(0);
-        m_penMat = CreateMat(ShaderKind::Paint, m_penColor, kBlendSrcAlpha, kBlendOne, 1, 0.01f);
-    } else {
-        m_penMat.reset();
-    }
+    if (m_isEraser) m_canvasColor.setA(1);
+    else if (paintType == PaintType::Scribble) m_canvasColor.setA(0);
+    m_penMat = penMatFor();
+}
+
+// The pen's stamp is made before the first stroke, which would otherwise wait for it.
+void RenderTexturePainter::makeStamp(const Material* pen) {
+    if (pen && penTex && !useVectorGraphic) stampFor(*penTex, brushScale, *pen);
 }
 
 Vec2 RenderTexturePainter::screenToCanvas(Vec2 screenPos, const Camera* camera, bool* onCanvas) const {
@@ -323,9 +354,12 @@ void RenderTexturePainter::VectorGraphicDraw(Vec2 from, Vec2 to, bool drawOutsid
 }
 
 void RenderTexturePainter::ResetCanvas() {
-    if (!m_rt) return;
-    if (lineType()) m_rt->clear(Color(0, 0, 0, 0));
-    else m_rt->clear(m_canvasColor.withAlpha(m_isEraser ? 1.f : 0.f));
+    if (m_rt) resetCanvas(*m_rt);
+}
+
+void RenderTexturePainter::resetCanvas(PixelCanvas& rt) const {
+    if (lineType()) rt.clear(Color(0, 0, 0, 0));
+    else rt.clear(m_canvasColor.withAlpha(m_isEraser ? 1.f : 0.f));
 }
 
 void RenderTexturePainter::ClearCanvas() {
@@ -344,6 +378,7 @@ void RenderTexturePainter::release(bool removeParts) {
     if (m_inited) CanvasUploads::of(engine()).remove(this);
     m_inited = false;
     m_isDrawing = false;
+    ahead_.reset();
     m_rt.reset();
     stamp_.reset();
     m_penMat.reset();
@@ -429,42 +464,9 @@ void RenderTexturePainter::present() {
     if (!m_rt || !display_) return;
     const PixelRect area = m_rt->takeChanged();
     if (area.empty()) return;
-    compose(area);
+    look_.compose(*m_canvasMat, *m_rt, *display_, area);
     if (engine().hasRenderer())
         engine().renderer().imageChanged(*display_, {area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0});
-}
-
-// What the canvas material shows, per pixel of `area`, as straight ARGB.
-void RenderTexturePainter::compose(const PixelRect& area) {
-    const Material& mat = *m_canvasMat;
-    const Color tint = mat.color();
-    const float alpha = mat.getFloat("_Alpha"), cutoff = mat.getFloat("_Cutoff");
-    const Sprite mask = mat.texture("_MaskTex");
-    const Sprite source = mat.texture("_SourceTex");
-    const bool scribble = mat.shader() == ShaderKind::Scribble;
-    const int w = m_rt->width(), h = m_rt->height();
-    for (int y = area.y0; y < area.y1; ++y) {
-        std::uint32_t* out = display_->row(y);
-        for (int x = area.x0; x < area.x1; ++x) {
-            const std::uint8_t* p = m_rt->pixel(x, y);
-            float rgb[3], a;
-            if (scribble) {
-                const float coverage = p[3] / 255.f;
-                const std::uint32_t s = source ? texel(*source, x, y, w, h) : 0xFFFFFFFFu;
-                a = coverage < cutoff ? 0.f : alphaOf(s) * coverage * alpha;
-                rgb[0] = ((s >> 16) & 0xFF) / 255.f;
-                rgb[1] = ((s >> 8) & 0xFF) / 255.f;
-                rgb[2] = (s & 0xFF) / 255.f;
-            } else {
-                const float coverage = p[3] / 255.f;
-                for (int c = 0; c < 3; ++c) rgb[c] = p[3] ? p[c] / static_cast<float>(p[3]) : 0.f;
-                a = coverage * alpha < cutoff ? 0.f : coverage * alpha;
-            }
-            if (mask) a *= alphaOf(texel(*mask, x, y, w, h));
-            const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-            out[x] = byte(a) << 24 | byte(rgb[0] * tint.r()) << 16 | byte(rgb[1] * tint.g()) << 8 | byte(rgb[2] * tint.b());
-        }
-    }
 }
 
 }  // namespace velmora

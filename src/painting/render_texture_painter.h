@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "painting/canvas_look.h"
 #include "painting/material.h"
 #include "painting/pixel_canvas.h"
 #include "painting/stamp.h"
@@ -93,6 +94,7 @@ public:
     // Brings the shown picture up to date with the canvas and uploads the changed part.
     void present();
 
+    void awake() override;
     void start() override;
     void onDestroy() override;
     std::string checkSetup() const override;
@@ -100,12 +102,21 @@ public:
 private:
     bool lineType() const { return paintType == PaintType::DrawLine || paintType == PaintType::DrawColorfulLine; }
     std::unique_ptr<Material> CreateMat(ShaderKind shader, Color c, float src, float dst, float alpha, float cutoff) const;
+    // What Init makes from the fields: the canvas material (its canvas set apart), the canvas's
+    // size and its first pixels.
+    std::unique_ptr<Material> makeCanvasMat() const;
+    const char* canvasSlot() const { return paintType == PaintType::Scribble ? "_RenderTex" : "_MainTex"; }
+    std::pair<int, int> startSize() const;
+    void startCanvas(PixelCanvas& rt) const;
+    void resetCanvas(PixelCanvas& rt) const;
+    void prepare();
+    std::unique_ptr<Material> penMatFor() const;
     void makePenMat();
+    void makeStamp(const Material* pen);
     void stepColourful();
     void LerpDraw(Vec2 from, Vec2 to);
     void VectorGraphicDraw(Vec2 from, Vec2 to, bool drawOutside);
     const Stamp& stampFor(const Image& pen, float scale, const Material& mat);
-    void compose(const PixelRect& area);
     void release(bool removeParts);
     void resizeCanvas(int w, int h);
 
@@ -124,6 +135,23 @@ private:
     StampRun run_;
     Sprite display_;
     SpriteRenderer* drawer_ = nullptr;
+    CanvasLook look_;
+    // The canvas and its shown picture made while the scene loads, for a layer that starts hidden,
+    // with the fields they were made from: Init takes them if the fields are still the same.
+    struct Ahead {
+        struct Key {
+            Sprite source, mask;
+            int width = 0, height = 0;
+            PaintType type = PaintType::Scribble;
+            bool eraser = false, showSource = false;
+            float r = 0, g = 0, b = 0;
+            friend bool operator==(const Key&, const Key&) = default;
+        } key;
+        std::unique_ptr<PixelCanvas> canvas;
+        Sprite picture;
+    };
+    Ahead::Key aheadKey() const;
+    std::unique_ptr<Ahead> ahead_;
 };
 
 std::string readValue(const nlohmann::json& v, PaintType& out, LoadContext& ctx);

@@ -1,8 +1,10 @@
 #include "painting/stamp.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
+#include "painting/pixel_canvas.h"
 #include "platform/image.h"
 
 namespace velmora {
@@ -31,6 +33,32 @@ std::array<float, 4> sample(const Image& pen, int x, int y, int width, int heigh
     return out;
 }
 
+// One row of a footprint. Footprint pixel m takes stamp pixels m − 1 (weight f) and m (weight
+// 1 − f) in each direction; the padded alphas make it a plain loop that runs in vector registers,
+// built for AVX2 too and picked at run time.
+struct FootprintRow {
+    const float* below;  // the stamp's row n, padded
+    const float* above;  // row n − 1
+    std::uint16_t* out;
+    int width;
+    float weight[4];    // of pixels (m, n), (m − 1, n), (m, n − 1), (m − 1, n − 1)
+    std::int32_t cut;   // the cut-off's bits
+};
+
+__attribute__((target_clones("avx2", "default"))) void footprintRow(const FootprintRow& r) {
+    const float w00 = r.weight[0], w10 = r.weight[1], w01 = r.weight[2], w11 = r.weight[3];
+    const float* __restrict below = r.below;
+    const float* __restrict above = r.above;
+    std::uint16_t* __restrict out = r.out;
+    for (int m = 0; m < r.width; ++m) {
+        const float a = w00 * below[m + 1] + w10 * below[m] + w01 * above[m + 1] + w11 * above[m];
+        // Alphas below the cut-off are dropped. Neither is negative, so their bits order as the
+        // floats do, and the integer mask keeps the loop free of branches.
+        const std::uint32_t kept = -static_cast<std::uint32_t>(std::bit_cast<std::int32_t>(a) >= r.cut);
+        out[m] = static_cast<std::uint16_t>(roundHalfUp(a * 65535) & kept);
+    }
+}
+
 }  // namespace
 
 StampPlace StampPlace::of(float cx, float cy, int w, int h) {
@@ -50,8 +78,7 @@ StampPlace StampPlace::of(float cx, float cy, int w, int h) {
 
 Stamp::Stamp(const Image& pen, int width, int height, Color tint, float alpha, float cutoff)
     : width_(std::max(1, width)), height_(std::max(1, height)), pen_(&pen), tint_(tint), alpha_(alpha), cutoff_(cutoff),
-      premultiplied_(static_cast<std::size_t>(width_) * height_ * 4), alphas_(static_cast<std::size_t>(width_) * height_),
-      phases_(kPhases * kPhases) {
+      premultiplied_(static_cast<std::size_t>(width_) * height_ * 4), padded_(static_cast<std::size_t>(width_ + 2) * (height_ + 2)), phases_(kPhases * kPhases) {
     bool seen = false;
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
@@ -59,14 +86,14 @@ Stamp::Stamp(const Image& pen, int width, int height, Color tint, float alpha, f
             const float a = s[3] * tint.a() * alpha;
             const float rgb[3] = {s[0] * tint.r(), s[1] * tint.g(), s[2] * tint.b()};
             const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
-            alphas_[i] = a;
+            padded_[static_cast<std::size_t>(y + 1) * (width_ + 2) + x + 1] = a;
             const float scale = s[3] > 0 ? a / s[3] : 0.f;
-            for (int c = 0; c < 3; ++c) premultiplied_[i * 4 + c] = static_cast<std::uint8_t>(std::lround(rgb[c] * scale * 255));
-            premultiplied_[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(a * 255));
+            for (int c = 0; c < 3; ++c) premultiplied_[i * 4 + c] = static_cast<std::uint8_t>(roundHalfUp(rgb[c] * scale * 255));
+            premultiplied_[i * 4 + 3] = static_cast<std::uint8_t>(roundHalfUp(a * 255));
             if (a <= 0) continue;
             std::array<std::uint8_t, 3> straight{};
             for (int c = 0; c < 3; ++c)
-                straight[c] = static_cast<std::uint8_t>(std::lround(std::clamp(rgb[c] / s[3], 0.f, 1.f) * 255));
+                straight[c] = static_cast<std::uint8_t>(roundHalfUp(std::clamp(rgb[c] / s[3], 0.f, 1.f) * 255));
             if (!seen) colour_ = straight, seen = true;
             for (int c = 0; c < 3; ++c) uniform_ = uniform_ && std::abs(straight[c] - colour_[c]) <= 1;
         }
@@ -83,19 +110,13 @@ const Stamp::Footprint& Stamp::footprint(int qx, int qy) const {
     if (!f.alpha.empty()) return f;
     auto& plane = f.alpha;
     const float fx = static_cast<float>(qx) / kPhases, fy = static_cast<float>(qy) / kPhases;
-    const int w = width_ + 1, h = height_ + 1;
+    const float w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
+    const int w = width_ + 1, h = height_ + 1, pad = width_ + 2;
+    const std::int32_t cut = std::bit_cast<std::int32_t>(cutoff_);
     plane.resize(static_cast<std::size_t>(w) * h);
-    const auto alpha = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= width_ || y >= height_ ? 0.f : alphas_[static_cast<std::size_t>(y) * width_ + x];
-    };
-    // Footprint pixel m takes stamp pixels m − 1 (weight f) and m (weight 1 − f) in each direction.
     for (int n = 0; n < h; ++n)
-        for (int m = 0; m < w; ++m) {
-            float a = (1 - fx) * (1 - fy) * alpha(m, n) + fx * (1 - fy) * alpha(m - 1, n) +
-                      (1 - fx) * fy * alpha(m, n - 1) + fx * fy * alpha(m - 1, n - 1);
-            if (a < cutoff_) a = 0;
-            plane[static_cast<std::size_t>(n) * w + m] = static_cast<std::uint16_t>(std::lround(a * 65535));
-        }
+        footprintRow({&padded_[static_cast<std::size_t>(n + 1) * pad], &padded_[static_cast<std::size_t>(n) * pad],
+                      &plane[static_cast<std::size_t>(n) * w], w, {w00, w10, w01, w11}, cut});
     f.begin.assign(h, 0);
     f.end.assign(h, 0);
     for (int n = 0; n < h; ++n) {

@@ -46,7 +46,7 @@ private:
     Color tint_;
     float alpha_, cutoff_;
     std::vector<std::uint8_t> premultiplied_;
-    std::vector<float> alphas_;
+    std::vector<float> padded_;  // the stamp's alphas with a transparent border of one pixel
     bool uniform_ = true;
     std::array<std::uint8_t, 3> colour_{};
     mutable std::vector<Footprint> phases_;

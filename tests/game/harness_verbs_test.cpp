@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
+#include <vector>
 
+#include "harness/press_check.h"
 #include "harness/scenario.h"
+#include "platform/pointer.h"
 
 namespace velmora {
 namespace {
@@ -20,6 +24,33 @@ TEST(HarnessVerbs, APressThatChangesTheSceneEndsTheVerbCleanly) {
         for (const char* line : {"scene 1", "tap \"Play_btn\"", verb, "release", "frames 2"})
             EXPECT_TRUE(runner.runLine(line, "t:1")) << verb << ": " << out.str();
         EXPECT_EQ(h.engine().sceneName(), "Loading") << verb;
+    }
+}
+
+// A rub moves the finger as a player's would: from the press across the screen to the target and
+// over it, never further in one frame than a quick swipe goes, and it ends over the target.
+TEST(HarnessVerbs, ARubMovesTheFingerInBoundedStepsAndEndsOverItsTarget) {
+    for (const double seconds : {0.1, 4.0}) {
+        Harness h;
+        h.openScene(1);
+        SceneObject* target = h.resolve("Settings_btn");
+        ASSERT_NE(target, nullptr);
+        std::vector<Vec2> held;
+        Engine& e = h.engine();
+        e.addFrameHook([&] {
+            if (e.pointer().isDown()) held.push_back(e.pointer().position());
+        });
+        const Vec2 press{1900, 1060};
+        h.rubOver(press, *target, seconds);
+        const float reach = Harness::kFingerSpeed * static_cast<float>(e.stepUs() / 1e6);
+        Vec2 last = press;
+        for (const Vec2 p : held) {
+            EXPECT_LE(std::hypot(p.x - last.x, p.y - last.y), reach + 0.01f) << seconds << " s rub";
+            last = p;
+        }
+        const ScreenBox box = screenBoxOf(e, *target);
+        EXPECT_TRUE(last.x >= box.min.x && last.x <= box.max.x && last.y >= box.min.y && last.y <= box.max.y)
+            << seconds << " s rub ends at " << last.x << ", " << last.y;
     }
 }
 

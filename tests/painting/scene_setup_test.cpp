@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "painting/earse_controller.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/register_painting.h"
 #include "painting_fixture.h"
 #include "platform/components.h"
+#include "platform/image.h"
+#include "platform/object.h"
 
 namespace velmora {
 namespace {
@@ -51,6 +56,62 @@ TEST_F(PainterSceneTest, TheCheckerFindsWhatAPainterLacks) {
         {"class": "EarseController"}]}]})");
     EXPECT_NE(fault.find("RenderTexturePainter"), std::string::npos) << fault;
     takeFailures();
+}
+
+// A layer that starts hidden is made while the scene loads and shown later: it shows what a layer
+// made when it is shown would, takes fields changed in between, and catches up on what changed
+// while it was hidden.
+TEST_F(PainterSceneTest, AHiddenLayerShowsWhatItsFieldsMakeWhenItIsShown) {
+    // The pixels in which a shown layer differs from one made now from the scene's fields (and its
+    // source), with `then` done to it.
+    const auto differences = [&](RenderTexturePainter& shown, bool eraser, const std::function<void(RenderTexturePainter&)>& then) {
+        SceneObject* o = engine().create("fresh");
+        auto* fresh = o->add<RenderTexturePainter>();
+        fresh->paintType = shown.paintType;
+        fresh->m_isEraser = eraser;
+        fresh->useVectorGraphic = false;
+        fresh->penTex = shown.penTex;
+        fresh->m_sourceTex = shown.m_sourceTex;
+        fresh->Init();
+        then(*fresh);
+        fresh->present();
+        const Image& a = *shown.picture();
+        const Image& b = *fresh->picture();
+        int differ = a.width() == b.width() && a.height() == b.height() ? 0 : -1;
+        for (int y = 0; differ >= 0 && y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differ += a.row(y)[x] != b.row(y)[x];
+        o->destroy();
+        return differ;
+    };
+    for (const bool eraser : {true, false})
+        for (const bool newSource : {false, true}) {
+            ASSERT_EQ(loadPiece(R"({"name": "Test", "objects": [{"name": "dirt", "active": false, "behaviours": [
+                {"class": "RenderTexturePainter", "fields": {"paintType": "Scribble", "useVectorGraphic": false,
+                "penTex": "brush", "m_sourceTex": "dirt", "isAutoInit": true, "m_isEraser": )" +
+                                     std::string(eraser ? "true" : "false") + "}}]}]}"),
+                      "");
+            engine().runFrames(1);
+            SceneObject* layer = engine().find("dirt");
+            auto* p = layer->get<RenderTexturePainter>();
+            if (newSource) p->m_sourceTex = filled(200, 120, 0x80FF2040u, "foam");
+            layer->setActive(true);
+            engine().runFrames(1);
+            ASSERT_TRUE(p->isInited());
+            EXPECT_EQ(p->picture()->width(), newSource ? 200 : 256);
+            const std::string what = std::string(eraser ? "erasing" : "painting") + (newSource ? ", new source" : "");
+            EXPECT_EQ(differences(*p, eraser, [](RenderTexturePainter&) {}), 0) << what;
+            // Hidden again, the finished layer is shown whole when it comes back.
+            const auto finish = [](RenderTexturePainter& l) {
+                l.setErase(!l.isErase());
+                l.ShowScribbleComplete();
+            };
+            layer->setActive(false);
+            finish(*p);
+            engine().runFrames(1);
+            layer->setActive(true);
+            engine().runFrames(1);
+            EXPECT_EQ(differences(*p, eraser, finish), 0) << what << ", finished while hidden";
+        }
 }
 
 }  // namespace

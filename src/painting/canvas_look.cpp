@@ -1,0 +1,86 @@
+#include "painting/canvas_look.h"
+
+#include <algorithm>
+
+
+namespace velmora {
+
+namespace {
+
+std::uint32_t byte(float v) { return roundHalfUp(std::clamp(v, 0.f, 1.f) * 255); }
+
+}  // namespace
+
+void CanvasLook::makeTables(const Setting& s) {
+    setting_ = s;
+    alpha_.resize(256 * 256);
+    // The same float expressions as the program's, so the tables hold its very bytes.
+    for (int sa = 0; sa < 256; ++sa)
+        for (int c = 0; c < 256; ++c) {
+            const float coverage = c / 255.f;
+            const float a = coverage < s.cutoff ? 0.f : sa / 255.f * coverage * s.alpha;
+            alpha_[static_cast<std::size_t>(sa) * 256 + c] = static_cast<std::uint8_t>(byte(a));
+        }
+    const float tint[3] = {s.r, s.g, s.b};
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v) tinted_[c][v] = static_cast<std::uint8_t>(byte(v / 255.f * tint[c]));
+}
+
+void CanvasLook::composeScribble(const Image* source, const PixelCanvas& canvas, Image& display, const PixelRect& area) {
+    const int w = canvas.width(), h = canvas.height();
+    const bool sameSize = source && source->width() == w && source->height() == h;
+    if (source && !sameSize) {
+        columns_.resize(static_cast<std::size_t>(w));
+        for (int x = area.x0; x < area.x1; ++x) columns_[static_cast<std::size_t>(x)] = x * source->width() / w;
+    }
+    const std::uint8_t* alpha = alpha_.data();
+    const auto& t = tinted_;
+    for (int y = area.y0; y < area.y1; ++y) {
+        std::uint32_t* out = display.row(y);
+        const std::uint8_t* p = canvas.pixel(area.x0, y);
+        const std::uint32_t* from = source ? source->row(y * source->height() / h) : nullptr;
+        for (int x = area.x0; x < area.x1; ++x, p += 4) {
+            const std::uint32_t s = !from ? 0xFFFFFFFFu : sameSize ? from[x] : from[columns_[static_cast<std::size_t>(x)]];
+            out[x] = std::uint32_t{alpha[(s >> 24) << 8 | p[3]]} << 24 | std::uint32_t{t[0][(s >> 16) & 0xFF]} << 16 |
+                     std::uint32_t{t[1][(s >> 8) & 0xFF]} << 8 | t[2][s & 0xFF];
+        }
+    }
+}
+
+void CanvasLook::compose(const Material& mat, const PixelCanvas& canvas, Image& display, const PixelRect& area) {
+    const Color tint = mat.color();
+    const float alpha = mat.getFloat("_Alpha"), cutoff = mat.getFloat("_Cutoff");
+    const Sprite mask = mat.texture("_MaskTex");
+    const Sprite source = mat.texture("_SourceTex");
+    const bool scribble = mat.shader() == ShaderKind::Scribble;
+    if (scribble && !mask) {
+        const Setting s{tint.r(), tint.g(), tint.b(), alpha, cutoff};
+        if (!(s == setting_)) makeTables(s);
+        composeScribble(source.get(), canvas, display, area);
+        return;
+    }
+    const int w = canvas.width(), h = canvas.height();
+    for (int y = area.y0; y < area.y1; ++y) {
+        std::uint32_t* out = display.row(y);
+        for (int x = area.x0; x < area.x1; ++x) {
+            const std::uint8_t* p = canvas.pixel(x, y);
+            float rgb[3], a;
+            if (scribble) {
+                const float coverage = p[3] / 255.f;
+                const std::uint32_t s = source ? texel(*source, x, y, w, h) : 0xFFFFFFFFu;
+                a = coverage < cutoff ? 0.f : alphaOf(s) * coverage * alpha;
+                rgb[0] = ((s >> 16) & 0xFF) / 255.f;
+                rgb[1] = ((s >> 8) & 0xFF) / 255.f;
+                rgb[2] = (s & 0xFF) / 255.f;
+            } else {
+                const float coverage = p[3] / 255.f;
+                for (int c = 0; c < 3; ++c) rgb[c] = p[3] ? p[c] / static_cast<float>(p[3]) : 0.f;
+                a = coverage * alpha < cutoff ? 0.f : coverage * alpha;
+            }
+            if (mask) a *= alphaOf(texel(*mask, x, y, w, h));
+            out[x] = byte(a) << 24 | byte(rgb[0] * tint.r()) << 16 | byte(rgb[1] * tint.g()) << 8 | byte(rgb[2] * tint.b());
+        }
+    }
+}
+
+}  // namespace velmora
