@@ -8,6 +8,8 @@
 #include "platform/component_settings.h"
 #include "platform/components.h"
 #include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/image.h"
 
 namespace velmora {
 
@@ -61,6 +63,41 @@ std::string readCanvas(SceneObject& o, const nlohmann::json& j, LoadContext& ctx
     return readKeys(j, {{"order", into(c->order, ctx)}, {"behindWorld", into(c->behindWorld, ctx)}});
 }
 
+// A border: one number for every side, or [left, bottom, right, top]; pixels, none negative.
+KeyReader edges(Edges& out) {
+    return [&out](const nlohmann::json& v) -> std::string {
+        auto side = [](const nlohmann::json& n, float& to) {
+            if (!n.is_number() || n.get<float>() < 0) return false;
+            to = n.get<float>();
+            return true;
+        };
+        if (v.is_number()) {
+            float all = 0;
+            if (!side(v, all)) return "expected pixels of 0 or more";
+            out = {all, all, all, all};
+            return {};
+        }
+        if (v.is_array() && v.size() == 4 && side(v[0], out.left) && side(v[1], out.bottom) && side(v[2], out.right) &&
+            side(v[3], out.top))
+            return {};
+        return "expected pixels of 0 or more, or [left, bottom, right, top] of them";
+    };
+}
+
+// A sliced image cuts its sprite: there must be one, whole (no fill), with room for the corners.
+std::string checkSliced(const UIImage& image, LoadContext& ctx) {
+    const Edges& b = image.border;
+    if (!b.any()) return {};
+    if (!image.sprite) return "a border needs a sprite";
+    if (image.fillMethod != UIImage::Fill::None) return "a border and a fill method do not go together";
+    Vec2 own = ctx.resources().ownSize(image.sprite->resourcePath);
+    if (own.x <= 0 || own.y <= 0) own = {float(image.sprite->width()), float(image.sprite->height())};
+    if (b.left + b.right > own.x || b.bottom + b.top > own.y)
+        return "the border is larger than the sprite (" + std::to_string(int(own.x)) + "x" + std::to_string(int(own.y)) +
+               ")";
+    return {};
+}
+
 std::string readImage(SceneObject& o, const nlohmann::json& j, LoadContext& ctx) {
     auto* c = o.add<UIImage>();
     Tint tint;
@@ -71,6 +108,7 @@ std::string readImage(SceneObject& o, const nlohmann::json& j, LoadContext& ctx)
         {"raycast", into(c->raycastTarget, ctx)},
         {"fill", number(fill, 0, 1)},
         {"nativeSize", into(native, ctx)},
+        {"border", edges(c->border)},
         {"fillMethod",
          [c](const nlohmann::json& v) -> std::string {
              static const std::map<std::string, UIImage::Fill> methods{{"none", UIImage::Fill::None},
@@ -88,6 +126,7 @@ std::string readImage(SceneObject& o, const nlohmann::json& j, LoadContext& ctx)
     tint.applyTo(*c);
     c->setFillAmount(fill);
     if (native) c->setNativeSize();
+    if (err.empty()) err = checkSliced(*c, ctx);
     return err;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/components.h"
 
+#include <algorithm>
+
 #include "platform/image.h"
 #include "platform/object.h"
 
@@ -17,6 +19,13 @@ Vec2 SpriteRenderer::drawnSize() const {
 
 void UIImage::setNativeSize() {
     if (sprite) object().size = {static_cast<float>(sprite->width()), static_cast<float>(sprite->height())};
+}
+
+float UIImage::cornerFit(Vec2 size) const {
+    float k = 1;
+    if (const float across = border.left + border.right; across > 0) k = std::min(k, size.x / across);
+    if (const float along = border.bottom + border.top; along > 0) k = std::min(k, size.y / along);
+    return std::max(k, 0.f);
 }
 
 void Toggle::set(bool on) {

@@ -45,6 +45,12 @@ public:
     // Where the drawn texture rectangle starts, in texture units 0..1; the texture repeats, so a
     // background scrolls by moving this (x to the right, y downwards in the picture).
     Vec2 uvOffset{0, 0};
+    // Sliced drawing: the corners, `border` pixels of the sprite's own size in from each side,
+    // keep that size in reference pixels whatever the rect (a pill keeps round ends at any width);
+    // the sides stretch along, the middle both ways. None set: the sprite stretches whole.
+    Edges border;
+    // How much the corners shrink, together, so that they fit a rect of `size`: 1 when they fit.
+    float cornerFit(Vec2 size) const;
 
 private:
     float fill_ = 1.f;

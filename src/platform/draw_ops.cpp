@@ -1,5 +1,6 @@
 #include "platform/draw_ops.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -88,6 +89,35 @@ void DrawOps::copy(SDL_Texture* texture, const SDL_Rect& src, Placement at, Loca
     const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
     // SDL turns clockwise on a y-down picture; ours turn counterclockwise with y up.
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, -at.degrees, nullptr, flip);
+}
+
+void DrawOps::sliced(SDL_Texture* texture, const SDL_Rect& src, Edges srcEdges, Placement at, LocalRect rect,
+                     Edges edges, Color tint, SDL_RendererFlip flip) {
+    const bool flipX = flip & SDL_FLIP_HORIZONTAL, flipY = flip & SDL_FLIP_VERTICAL;
+    // Mirrored, the texture's left cells land on the right.
+    if (flipX) std::swap(edges.left, edges.right);
+    if (flipY) std::swap(edges.bottom, edges.top);
+    const std::array<float, 4> xs{rect.left, rect.left + edges.left, rect.right - edges.right, rect.right};
+    const std::array<float, 4> ys{rect.bottom, rect.bottom + edges.bottom, rect.top - edges.top, rect.top};
+    // Texture columns run left to right, its rows top down.
+    auto in = [](float v) { return static_cast<int>(std::lround(v)); };
+    const std::array<int, 4> us{src.x, src.x + in(srcEdges.left), src.x + src.w - in(srcEdges.right), src.x + src.w};
+    const std::array<int, 4> vs{src.y, src.y + in(srcEdges.top), src.y + src.h - in(srcEdges.bottom), src.y + src.h};
+    // A span of the texture; where the corners meet (a round button's border is half its size) the
+    // middle is the one line at the seam, stretched into the straight part.
+    auto span = [](const std::array<int, 4>& at, int n) {
+        if (n == 1 && at[2] - at[1] < 1) return std::pair{std::clamp((at[1] + at[2]) / 2, at[0], at[3] - 1), 1};
+        return std::pair{at[n], at[n + 1] - at[n]};
+    };
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const auto [x, w] = span(us, flipX ? 2 - i : i);
+            const auto [y, h] = span(vs, flipY ? j : 2 - j);
+            const SDL_Rect cell{x, y, w, h};
+            if (cell.w <= 0 || cell.h <= 0 || xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            copy(texture, cell, at, {xs[i], ys[j], xs[i + 1], ys[j + 1]}, tint, flip);
+        }
+    }
 }
 
 void DrawOps::radial(SDL_Texture* texture, Placement at, LocalRect rect, float amount, Color tint, bool mirrorX,

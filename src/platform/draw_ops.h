@@ -39,6 +39,11 @@ public:
     // laid edge to edge neither overlap nor leave gaps.
     void copy(SDL_Texture* texture, const SDL_Rect& src, Placement at, LocalRect rect, Color tint,
               SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // `src` of the texture in nine cells onto `rect`: the corner cells, `srcEdges` texture pixels in
+    // from each side of `src`, land `edges` reference pixels in from each side of `rect`; the side
+    // cells stretch along their side, the middle both ways. A flip mirrors the cells too.
+    void sliced(SDL_Texture* texture, const SDL_Rect& src, Edges srcEdges, Placement at, LocalRect rect, Edges edges,
+                Color tint, SDL_RendererFlip flip = SDL_FLIP_NONE);
     // A plain rectangle of one colour (an image without a sprite).
     void plain(Placement at, LocalRect rect, Color colour);
     // The part of the rect swept clockwise from twelve o'clock through `amount` of a full turn,

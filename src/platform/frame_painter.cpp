@@ -10,6 +10,7 @@
 #include "platform/image.h"
 #include "platform/object.h"
 #include "platform/particles.h"
+#include "platform/resources.h"
 
 namespace velmora {
 
@@ -135,6 +136,8 @@ void FramePainter::paintImage(const SceneObject& object, const UIImage& image) {
     const SDL_RendererFlip flip = flipOf(scale.flipX, scale.flipY);
     if (!image.sprite)
         ops_.plain(at, rect, tint);
+    else if (image.border.any() && isFull(fill))
+        paintSliced(object, image, at, rect, tint, flip);
     else if (scrolled && isFull(fill) && !scale.flipX && !scale.flipY)
         copyWrapped(texture(), src, at, rect, tint, image.uvOffset);
     else if (isFull(fill)) {
@@ -142,6 +145,31 @@ void FramePainter::paintImage(const SceneObject& object, const UIImage& image) {
         ops_.copy(whole, src, at, rect, tint, flip);
     } else
         ops_.copy(texture(), src, at, rect, tint, flip);
+}
+
+// The corners keep their own size (shrunk together only where the rect is too small for them), drawn
+// from a picture of the sprite at its own shape with corners of just the drawn size, so they stay crisp.
+void FramePainter::paintSliced(const SceneObject& object, const UIImage& image, Placement at, LocalRect rect, Color tint,
+                               SDL_RendererFlip flip) {
+    const Sprite& sprite = image.sprite;
+    Vec2 own = sprite->resourcePath.empty() ? Vec2{} : engine_.resources().ownSize(sprite->resourcePath);
+    if (own.x <= 0 || own.y <= 0) own = {float(sprite->width()), float(sprite->height())};
+    const Mirrored scale = split(object.lossyScale());
+    const float k = image.cornerFit(object.size);
+    const Edges& b = image.border;
+    const Edges drawn{b.left * k * scale.x, b.bottom * k * scale.y, b.right * k * scale.x, b.top * k * scale.y};
+    const float pixels = ops_.map().scale;
+    SDL_Rect src;
+    SDL_Texture* texture = nullptr;
+    if (at.degrees == 0 && flip == SDL_FLIP_NONE && !sprite->resourcePath.empty())
+        texture = sizedTexture(sprite, object, std::max(1, int(std::lround(own.x * k * scale.x * pixels))),
+                               std::max(1, int(std::lround(own.y * k * scale.y * pixels))), tint, src);
+    if (!texture) {
+        texture = textureOf(sprite, object);
+        src = wholeOf(*sprite);
+    }
+    const float sx = float(src.w) / own.x, sy = float(src.h) / own.y;
+    ops_.sliced(texture, src, {b.left * sx, b.bottom * sy, b.right * sx, b.top * sy}, at, rect, drawn, tint, flip);
 }
 
 // The texture from `uv` on, repeating: up to four pieces, each a part of the texture on a part of
@@ -209,7 +237,12 @@ SDL_Texture* FramePainter::wholeTexture(const Sprite& sprite, const SceneObject&
     src = wholeOf(*sprite);
     if (at.degrees != 0 || flip != SDL_FLIP_NONE || isGone(tint.a())) return textureOf(sprite, object);
     const SDL_FRect dst = ops_.snapped(at.centre, rect);
-    const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    return sizedTexture(sprite, object, static_cast<int>(dst.w), static_cast<int>(dst.h), tint, src, text);
+}
+
+SDL_Texture* FramePainter::sizedTexture(const Sprite& sprite, const SceneObject& object, int width, int height,
+                                        Color& tint, SDL_Rect& src, bool text) {
+    src = wholeOf(*sprite);
     // A see-through tint goes through SDL's slow blitter whatever the pixels, so only its size is fitted.
     const SDL_Color asked = toSdl(tint);
     const bool opaque = asked.a == 255;

@@ -29,6 +29,8 @@ private:
     void paintParticles(const ParticleEffect& effect, bool ui);
     void paintUi(const SceneObject& object, bool isCanvasRoot);
     void paintImage(const SceneObject& object, const UIImage& image);
+    void paintSliced(const SceneObject& object, const UIImage& image, Placement at, LocalRect rect, Color tint,
+                     SDL_RendererFlip flip);
     void copyWrapped(SDL_Texture* texture, const SDL_Rect& whole, Placement at, LocalRect rect, Color tint, Vec2 uv);
     void paintText(const SceneObject& object, const UIText& text);
     SDL_Texture* textureOf(const Sprite& sprite, const SceneObject& object);
@@ -37,6 +39,9 @@ private:
     // tint's colour in it (`tint` then keeps only its alpha).
     SDL_Texture* wholeTexture(const Sprite& sprite, const SceneObject& object, Placement at, LocalRect rect,
                               SDL_RendererFlip flip, Color& tint, SDL_Rect& src, bool text = false);
+    // The same at `width`×`height` picture pixels, whatever the rect.
+    SDL_Texture* sizedTexture(const Sprite& sprite, const SceneObject& object, int width, int height, Color& tint,
+                              SDL_Rect& src, bool text = false);
     static Color tintOf(Color tint, const SceneObject& object);
 
     Engine& engine_;

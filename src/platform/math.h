@@ -12,6 +12,12 @@ struct Vec2 {
     friend bool operator==(Vec2, Vec2) = default;
 };
 
+// Distances in from each side of a rectangle (a sliced image's border).
+struct Edges {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+};
+
 struct Vec3 {
     float x = 0, y = 0, z = 0;
     friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }

@@ -107,6 +107,21 @@ bool Resources::sharpensWhenLarger(const std::string& resourcePath) {
     return found.source == Source::Svg || (found.source == Source::Emoji && found.vector);
 }
 
+Vec2 Resources::ownSize(const std::string& resourcePath) {
+    if (!art(resourcePath).checked) sprite(resourcePath);
+    Art& found = art(resourcePath);
+    if (found.ownSize) return *found.ownSize;
+    Vec2 size{0, 0};
+    if (found.source == Source::Svg) {
+        double w = 0, h = 0;
+        if (svgFileSize(*found.file, w, h)) size = {float(w), float(h)};
+    } else if (found.source == Source::Asset) {
+        if (auto image = sprite(resourcePath)) size = {float(image->width()), float(image->height())};
+    }
+    found.ownSize = size;
+    return size;
+}
+
 bool Resources::hasShippedOrEmoji(const std::string& resourcePath) const {
     if (!staysInside(resourcePath)) return false;
     if (assetFile(resourcePath)) return true;

@@ -12,6 +12,7 @@
 #include "platform/emoji_table.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
+#include "platform/math.h"
 
 namespace velmora {
 
@@ -56,6 +57,9 @@ public:
     void sceneChanged();
     // Whether the path's picture gets sharper when asked at a larger size (vector art behind it).
     bool sharpensWhenLarger(const std::string& resourcePath);
+    // The art's own size in pixels (an SVG's declared size, a picture file's pixels), what a sliced
+    // image's border is measured in; 0×0 when the art has no size of its own.
+    Vec2 ownSize(const std::string& resourcePath);
     // Whether a file (ours or the emoji set's) exists for the path, without reading it.
     bool hasShippedOrEmoji(const std::string& resourcePath) const;
     // The source that serves the path; a file that exists but cannot be read falls through to the next.
@@ -71,6 +75,7 @@ private:
         std::optional<std::filesystem::path> file;    // Asset, Svg, Emoji: the 256 px file
         std::optional<std::filesystem::path> vector;  // Emoji: the vector file
         bool checked = false;                         // a sprite has been made from it
+        std::optional<Vec2> ownSize;                  // read the first time it is asked
     };
 
     Art& art(const std::string& resourcePath);

@@ -13,11 +13,14 @@ namespace {
 
 constexpr float kSmallest = 64, kStep = 1.25f, kLargest = 4096;
 
-// `sprite` shown at `drawn` picture pixels: asked again at that size when that makes it sharper.
-void fit(Sprite& sprite, Vec2 drawn, Resources& resources) {
-    if (!sprite || sprite->resourcePath.empty()) return;
+// `sprite` shown at `drawn` picture pixels: asked again at that size when that makes it sharper, or,
+// with `shaped`, when the picture it has is of another shape (a sliced image cuts its own shape).
+void fit(Sprite& sprite, Vec2 drawn, Resources& resources, bool shaped = false) {
+    if (!sprite || sprite->resourcePath.empty() || drawn.x <= 0 || drawn.y <= 0) return;
     const float longest = std::max(drawn.x, drawn.y);
-    if (longest <= float(std::max(sprite->width(), sprite->height())) + 0.5f) return;
+    const float aspect = float(sprite->width()) / float(sprite->height());
+    const bool reshaped = shaped && std::abs(aspect / (drawn.x / drawn.y) - 1.f) > 0.02f;
+    if (!reshaped && longest <= float(std::max(sprite->width(), sprite->height())) + 0.5f) return;
     if (!resources.sharpensWhenLarger(sprite->resourcePath)) return;
     const float factor = float(fittedSize(longest)) / longest;
     const int width = std::max(1, int(std::lround(drawn.x * factor)));
@@ -44,7 +47,13 @@ void fitSpritesToScreen(Engine& engine, float outputScale) {
         const Vec2 scaled = absolute({scale.x, scale.y});
         for (auto& component : object.components()) {
             if (!component->enabled) continue;
-            if (auto* image = dynamic_cast<UIImage*>(component.get())) {
+            if (auto* image = dynamic_cast<UIImage*>(component.get()); image && image->border.any() && image->sprite &&
+                                                            !image->sprite->resourcePath.empty()) {
+                // Drawn in its own shape, corners at their own size.
+                const Vec2 own = resources.ownSize(image->sprite->resourcePath);
+                const float k = image->cornerFit(object.size) * outputScale;
+                fit(image->sprite, {own.x * k * scaled.x, own.y * k * scaled.y}, resources, true);
+            } else if (image) {
                 fit(image->sprite, {object.size.x * scaled.x * outputScale, object.size.y * scaled.y * outputScale},
                     resources);
             } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {

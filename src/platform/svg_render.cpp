@@ -94,4 +94,9 @@ std::shared_ptr<Image> renderSvgFile(const std::filesystem::path& file, int widt
     return image;
 }
 
+bool svgFileSize(const std::filesystem::path& file, double& width, double& height) {
+    std::unique_ptr<RsvgHandle, Unref> handle(rsvg_handle_new_from_file(file.string().c_str(), nullptr));
+    return handle && rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) && width > 0 && height > 0;
+}
+
 }  // namespace velmora

@@ -16,5 +16,8 @@ std::shared_ptr<Image> renderSvg(std::string_view svg, int width, int height, st
 class Log;
 // The same for a file; a fault is one warning naming it, and null.
 std::shared_ptr<Image> renderSvgFile(const std::filesystem::path& file, int width, int height, std::string name, Log& log);
+// The size the file declares (its width and height, else its viewBox), in pixels; false when it
+// declares none or cannot be read.
+bool svgFileSize(const std::filesystem::path& file, double& width, double& height);
 
 }  // namespace velmora

@@ -4,12 +4,13 @@
 #include "platform/engine.h"
 #include "progress/handler_call.h"
 #include "shell/celebration.h"
+#include "shell/scene_ops.h"
 
 namespace velmora {
 
 void RewardCard::claim_btn() {
-    if (SceneObject* button = object().findInSubtree("Claim_btn"))
-        if (auto* b = button->get<Button>()) b->interactable = false;
+    // Spent at once: grey, and it takes no more presses.
+    ops::greyButton(object().findInSubtree("Claim_btn"));
     // The coins fly from here at once: the card shows what they add up to.
     if (auto* celebration = object().get<Celebration>()) celebration->showAmount();
     if (!callHandler(engine(), nullptr, "", "claim_btn", this))

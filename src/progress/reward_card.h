@@ -8,8 +8,8 @@
 namespace velmora {
 
 // The shared reward card (scenes/common/reward_card.json). Its claim button comes here: the
-// first press switches the button off, so a double tap pays once, and hands the press to the
-// scene's own `claim_btn` (the paying controller), whatever its class.
+// first press greys the button out and switches it off, so a double tap pays once, and hands the
+// press to the scene's own `claim_btn` (the paying controller), whatever its class.
 class RewardCard : public Behaviour {
 public:
     static void describe(Description<RewardCard>& d) { d.handler("claim_btn", &RewardCard::claim_btn); }

@@ -285,6 +285,52 @@ TEST_F(RendererTest, UiImagesFillFromTheirStartEdge) {
     }
 }
 
+TEST_F(RendererTest, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
+    // 100×100: red 20 px corners, green sides, a blue middle; sliced 20 px in from every side.
+    auto frame = makeImage(100, 100, "frame");
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool sideX = x < 20 || x >= 80, sideY = y < 20 || y >= 80;
+            frame->row(y)[x] = 0xFF000000u | (sideX && sideY ? kRed : sideX || sideY ? kGreen : kBlue);
+        }
+    SceneObject* pill = addCanvas("Canvas")->addChild("Pill");
+    auto* image = pill->add<UIImage>();
+    image->sprite = frame;
+    image->border = {20, 20, 20, 20};
+    // Points are relative to the image's centre.
+    const struct {
+        const char* what;
+        Vec2 size;
+        float scale;
+        std::vector<std::pair<Vec2, std::uint32_t>> samples;
+    } cases[] = {
+        {"wide: corners keep 20 px, sides and middle stretch",
+         {800, 200},
+         1,
+         {{{-392, 92}, kRed}, {{392, -92}, kRed}, {{-360, 92}, kGreen}, {{0, 92}, kGreen},
+          {{-392, 0}, kGreen}, {{-360, 60}, kBlue}, {{0, 0}, kBlue}}},
+        {"tall", {200, 800}, 1, {{{-92, 392}, kRed}, {{-92, 360}, kGreen}, {{-60, 360}, kBlue}}},
+        {"scaled up: corners grow with the object", {400, 200}, 2, {{{-392, 192}, kRed}, {{-368, 168}, kRed}, {{-352, 192}, kGreen}}},
+        {"smaller than its corners: they shrink together", {30, 30}, 1, {{{-8, 8}, kRed}, {{8, -8}, kRed}}},
+    };
+    // All corners (a round button): drawn larger, the seam stretches into the straight part, no gap.
+    auto round = solid(kRed);
+    SceneObject* button = addCanvas("Buttons")->addChild("Round");
+    button->size = {300, 300};
+    auto* face = button->add<UIImage>();
+    face->sprite = round;
+    face->border = {50, 50, 50, 50};
+    expectColours(capture(), {{kCentre, kRed}, {kCentre + Vec2{0, 140}, kRed}, {kCentre + Vec2{140, 0}, kRed}});
+    button->setActive(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pill->size = c.size;
+        pill->localScale = {c.scale, c.scale, 1};
+        const Picture picture = capture();
+        for (auto [point, rgb] : c.samples) expectColours(picture, {{kCentre + point, rgb}});
+    }
+}
+
 TEST_F(RendererTest, AScrolledImageRepeatsItsTextureFromTheOffset) {
     // Quarters red | blue over green | white, on a 400×400 image at the centre.
     SceneObject* bg = addCanvas("Canvas")->addChild("Bg");
