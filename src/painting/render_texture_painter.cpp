@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "painting/canvas_uploads.h"
+#include "painting/stamp_cache.h"
 #include "painting/vector_stroke.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -221,7 +222,9 @@ const Stamp& RenderTexturePainter::stampFor(const Image& pen, float scale, const
     const Color c = mat.color();
     const Color tint(c.r(), c.g(), c.b());
     const float alpha = mat.getFloat("_Alpha"), cutoff = mat.getFloat("_Cutoff");
-    if (!stamp_ || !stamp_->sameAs(pen, w, h, tint, alpha, cutoff)) stamp_ = std::make_unique<Stamp>(pen, w, h, tint, alpha, cutoff);
+    if (!stamp_ || !stamp_->sameAs(pen, w, h, tint, alpha, cutoff))
+        stamp_ = &pen == penTex.get() ? StampCache::of(engine()).get(penTex, w, h, tint, alpha, cutoff)
+                                      : std::make_shared<const Stamp>(pen, w, h, tint, alpha, cutoff);
     return *stamp_;
 }
 

@@ -131,7 +131,7 @@ private:
     struct UvRect {
         float x = 0, y = 0, w = 1, h = 1;
     } m_uv;
-    std::unique_ptr<Stamp> stamp_;
+    std::shared_ptr<const Stamp> stamp_;
     StampRun run_;
     Sprite display_;
     SpriteRenderer* drawer_ = nullptr;

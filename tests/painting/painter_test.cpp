@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "painting/stamp_run.h"
 #include "painting_fixture.h"
 #include "platform/components.h"
@@ -59,6 +61,33 @@ void referenceStamp(std::vector<float>& canvas, int width, int height, const Sta
                 else d[c] = src[c] + d[c] * (1 - src[3]);
             }
         }
+}
+
+// Layers that rub with one brush share its stamp, but each paints in its own colour and size.
+TEST_F(PainterTest, LayersSharingABrushPaintInTheirOwnColourAndSize) {
+    const struct {
+        Color pen;
+        float scale;
+    } layers[] = {{Color(1, 0, 0), 1}, {Color(0, 0, 1), 1}, {Color(1, 0, 0), 0.5f}};
+    std::vector<RenderTexturePainter*> painters;
+    for (const auto& l : layers) {
+        RenderTexturePainter& p = painter(PaintType::DrawLine, false, 256);
+        if (!painters.empty()) p.penTex = painters.front()->penTex;
+        p.setPenColor(l.pen);
+        p.brushScale = l.scale;
+        p.Init();
+        p.Drawing(screenOf(p, 60, 128));
+        p.Drawing(screenOf(p, 200, 128));
+        p.EndDraw();
+        painters.push_back(&p);
+    }
+    for (std::size_t i = 0; i < painters.size(); ++i) {
+        const std::uint8_t* middle = painters[i]->renderTexture()->pixel(130, 128);
+        EXPECT_GT(middle[layers[i].pen.r() > 0 ? 0 : 2], 200) << "layer " << i << " paints its own colour";
+        EXPECT_EQ(middle[layers[i].pen.r() > 0 ? 2 : 0], 0) << "layer " << i;
+        // A 64 px brush reaches 32 px from the stroke, half the brush 16 px.
+        EXPECT_EQ(painters[i]->renderTexture()->alphaAt(130, 128 + 24) > 0, layers[i].scale == 1) << "layer " << i;
+    }
 }
 
 TEST_F(PainterTest, AGatheredSegmentEqualsStampingOneAfterAnother) {
