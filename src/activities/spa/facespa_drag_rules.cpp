@@ -20,8 +20,11 @@ void Facespa_script::addDragRules() {
     tool.press = [](Drag& d) { face_eyes::close(d); };
     tool.release = [](Drag& d) { face_eyes::blinkAgain(d); };
     Drag::addRule(*this, "Tool", std::move(tool));
-    for (auto [name, clip] : {std::pair{"Soap", "soap_sound"}, std::pair{"Towel", "towel_sound"},
-                              std::pair{"Mask", "Mask_sound"}}) {
+    // Plain locals, not a structured binding: clang 14 (the fuzz build) can't capture those.
+    for (const auto& tool_sound : {std::pair{"Soap", "soap_sound"}, std::pair{"Towel", "towel_sound"},
+                                   std::pair{"Mask", "Mask_sound"}}) {
+        const char* name = tool_sound.first;
+        const char* clip = tool_sound.second;
         DragRule rub;
         rub.press = [clip](Drag& d) { ops::playSound(sound(d, clip)); };
         rub.release = [clip](Drag& d) {
