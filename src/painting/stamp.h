@@ -35,7 +35,8 @@ public:
     // per row the part that is not transparent (a round brush leaves its corners empty).
     struct Footprint {
         std::vector<std::uint16_t> alpha;
-        std::vector<int> begin, end;
+        std::vector<int> begin, end;  // per row, where its alphas are not 0
+        int left = 0, right = 0;      // the columns any row covers
     };
     const Footprint& footprint(int qx, int qy) const;
     bool sameAs(const Image& pen, int width, int height, Color tint, float alpha, float cutoff) const;

@@ -4,13 +4,6 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr std::uint32_t kOne = 65535;
-
-
-}  // namespace
-
 void blendStamp(PixelCanvas& canvas, const Stamp& stamp, float cx, float cy, BlendMode mode) {
     const StampPlace at = StampPlace::of(cx, cy, stamp.width(), stamp.height());
     const float fx = static_cast<float>(at.qx) / Stamp::kPhases, fy = static_cast<float>(at.qy) / Stamp::kPhases;
@@ -58,43 +51,6 @@ void StampRun::add(float cx, float cy) {
 
 namespace {
 
-// One footprint laid on the gathering plane, row by row: plain element-wise 16-bit arithmetic
-// (a high-half multiply, a saturating add) that the compiler turns into vector instructions,
-// built for AVX2 too and picked at run time. Coverage grows by a × (1 − coverage).
-struct Lay {
-    std::uint16_t* plane;
-    int width;
-    const Stamp::Footprint* footprint;
-    int footprintWidth, x, y, n0, n1;
-    int* spanStart;
-    int* spanEnd;
-};
-
-template <bool kAdd>
-inline __attribute__((always_inline)) void layRows(const Lay& l) {
-    const Stamp::Footprint& f = *l.footprint;
-    for (int n = l.n0; n < l.n1; ++n) {
-        const int m0 = std::max(f.begin[n], -l.x), m1 = std::min(f.end[n], l.width - l.x);
-        if (m0 >= m1) continue;
-        const std::uint16_t* __restrict from = f.alpha.data() + static_cast<std::size_t>(n) * l.footprintWidth + m0;
-        const int y = l.y + n;
-        std::uint16_t* __restrict to = l.plane + static_cast<std::size_t>(y) * l.width + l.x + m0;
-        const int count = m1 - m0;
-        if constexpr (kAdd)
-            for (int i = 0; i < count; ++i)
-                to[i] = static_cast<std::uint16_t>(std::min<std::uint32_t>(kOne, std::uint32_t{to[i]} + (from[i] >> 4)));
-        else
-            for (int i = 0; i < count; ++i)
-                to[i] = static_cast<std::uint16_t>(to[i] + ((std::uint32_t{from[i]} * static_cast<std::uint16_t>(kOne - to[i])) >> 16));
-        l.spanStart[y] = std::min(l.spanStart[y], l.x + m0);
-        l.spanEnd[y] = std::max(l.spanEnd[y], l.x + m1);
-    }
-}
-
-// Each mode is its own function, built for AVX2 and for any x86-64 (clang cannot clone templates).
-__attribute__((target_clones("avx2", "default"))) void addRows(const Lay& l) { layRows<true>(l); }
-__attribute__((target_clones("avx2", "default"))) void eraseRows(const Lay& l) { layRows<false>(l); }
-
 // A gathered value as a weight out of 256.
 std::uint32_t weight(std::uint32_t coverage) { return (coverage + 128) >> 8; }
 
@@ -105,21 +61,35 @@ void StampRun::gather(const StampPlace& at) {
     const int width = canvas_->width(), height = canvas_->height();
     const int n0 = std::max(0, -at.y), n1 = std::min(h, height - at.y);
     if (n0 >= n1 || at.x >= width || at.x + w <= 0) return;
-    const Lay lay{plane_.data(), width, &stamp_->footprint(at.qx, at.qy), w, at.x, at.y, n0, n1, spanStart_.data(), spanEnd_.data()};
-    if (mode_.add()) addRows(lay);
-    else eraseRows(lay);
+    const Stamp::Footprint& f = stamp_->footprint(at.qx, at.qy);
+    const CoverageRows rows{plane_.data(), width, &f, w, at.x, at.y, n0, n1};
+    if (mode_.add()) addRows(rows);
+    else coverRows(rows);
+    // The rows' spans widen to the footprint's box: a few more untouched pixels to finish, and
+    // no per-row bookkeeping while laying.
+    const int x0 = std::max(0, at.x + f.left), x1 = std::min(width, at.x + f.right);
+    int* __restrict spanStart = spanStart_.data();
+    int* __restrict spanEnd = spanEnd_.data();
+    for (int y = at.y + n0; y < at.y + n1; ++y) {
+        spanStart[y] = std::min(spanStart[y], x0);
+        spanEnd[y] = std::max(spanEnd[y], x1);
+    }
     firstRow_ = std::min(firstRow_, at.y + n0);
     endRow_ = std::max(endRow_, at.y + n1);
 }
 
 void StampRun::finish() {
     if (!gathering_) return;
-    // Neighbouring stamps overlap almost entirely; taken in an order where each one lies well
-    // clear of the last, the processor need not wait for one stamp's stores before the next loads.
-    // Coverage gathers the same in any order.
-    constexpr std::size_t kApart = 64;
-    for (std::size_t first = 0; first < std::min(kApart, places_.size()); ++first)
-        for (std::size_t k = first; k < places_.size(); k += kApart) gather(places_[k]);
+    // Neighbouring stamps overlap almost entirely and each sits at another sub-pixel phase, so
+    // taken in order every stamp reads a footprint the cache no longer holds and waits on the
+    // last one's stores. Taken phase by phase, a footprint is read while it is warm and stamps
+    // of one phase lie apart. Coverage gathers the same in any order.
+    byPhase_.assign(Stamp::kPhases * Stamp::kPhases + 1, 0);
+    for (const StampPlace& p : places_) ++byPhase_[p.qy * Stamp::kPhases + p.qx + 1];
+    for (std::size_t k = 1; k < byPhase_.size(); ++k) byPhase_[k] += byPhase_[k - 1];
+    sorted_.resize(places_.size());
+    for (const StampPlace& p : places_) sorted_[byPhase_[p.qy * Stamp::kPhases + p.qx]++] = p;
+    for (const StampPlace& p : sorted_) gather(p);
     places_.clear();
     if (firstRow_ >= endRow_) return;
     const std::array<std::uint8_t, 3>& c = stamp_->colour();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "painting/blend.h"
+#include "painting/coverage_rows.h"
 #include "painting/pixel_canvas.h"
 #include "painting/stamp.h"
 
@@ -35,6 +36,8 @@ private:
     // (1/4096 steps up to 16, so a dim colour's channels go on growing after the alpha is full).
     std::vector<std::uint16_t> plane_;
     std::vector<StampPlace> places_;  // the segment's stamps, gathered at `finish`
+    std::vector<StampPlace> sorted_;  // the same, phase by phase
+    std::vector<int> byPhase_;
     std::vector<int> spanStart_, spanEnd_;
     int firstRow_ = 0, endRow_ = 0;
     int stamps_ = 0;
