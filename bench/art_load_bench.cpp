@@ -52,10 +52,13 @@ void builtScenes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_ColdFirstOpen)->Apply(builtScenes)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly();
 
-// The busiest scene opened and its art fitted to a 1920×1080 picture: range 0 draws every vector
-// picture afresh (an empty cache), range 1 reads them from the cache.
+// The busiest scene opened and its art fitted to a 1920×1080 picture, in a game made beforehand
+// (making a game, its fonts and prefs, is no part of a scene's load): range 0 draws every vector
+// picture afresh (an empty cache); range 1 reads them from the cache as any run after the first
+// does, mapping the kept files its record lists as found whole; range 2 from the cache with no
+// such record, reading every file through to check it (the run right after the cache is filled).
 void BM_BusiestSceneArt(benchmark::State& state) {
-    const bool fromCache = state.range(0) == 1;
+    const int from = static_cast<int>(state.range(0));
     std::string folder = (fs::temp_directory_path() / "velmora-art-bench-XXXXXX").string();
     if (!mkdtemp(folder.data())) {
         state.SkipWithError("no temporary folder");
@@ -63,26 +66,36 @@ void BM_BusiestSceneArt(benchmark::State& state) {
     }
     HarnessOptions options = quiet();
     options.artCacheDir = fs::path(folder);
-    auto open = [&] {
-        Harness h(options);
+    const auto open = [](Harness& h) {
         h.openScene(kBusiestScene);
         fitSpritesToScreen(h.engine(), 1.f);
     };
-    if (fromCache) open();
+    // Filled, then read once (checked and recorded), as by the runs before.
+    for (int run = 0; from > 0 && run < 2; ++run) {
+        ArtStore::shared().clear();
+        Harness h(options);
+        open(h);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         ArtStore::shared().clear();
-        if (!fromCache) {
+        if (from == 0) {
             fs::remove_all(folder);
             fs::create_directories(folder);
+        } else if (from == 2) {
+            fs::remove(fs::path(folder) / "checked-pictures");
         }
+        auto h = std::make_unique<Harness>(options);
         state.ResumeTiming();
-        open();
+        open(*h);
+        state.PauseTiming();
+        h.reset();
+        state.ResumeTiming();
     }
     fs::remove_all(folder);
-    state.SetLabel(fromCache ? "from the cache" : "from the vector source");
+    state.SetLabel(from == 0 ? "from the vector source" : from == 1 ? "from the cache" : "from the cache, every file checked");
 }
-BENCHMARK(BM_BusiestSceneArt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly();
+BENCHMARK(BM_BusiestSceneArt)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace velmora

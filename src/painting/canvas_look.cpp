@@ -1,7 +1,8 @@
 #include "painting/canvas_look.h"
 
 #include <algorithm>
-
+#include <map>
+#include <mutex>
 
 namespace velmora {
 
@@ -11,19 +12,27 @@ std::uint32_t byte(float v) { return roundHalfUp(std::clamp(v, 0.f, 1.f) * 255);
 
 }  // namespace
 
-void CanvasLook::makeTables(const Setting& s) {
-    setting_ = s;
-    alpha_.resize(256 * 256);
+std::shared_ptr<const CanvasLook::Tables> CanvasLook::tablesFor(const Setting& s) {
+    static std::mutex mutex;
+    static std::map<Setting, std::shared_ptr<const Tables>> made;
+    std::lock_guard lock(mutex);
+    if (auto it = made.find(s); it != made.end()) return it->second;
+    // A fading layer asks for a new setting every frame: those are not kept for long.
+    constexpr std::size_t kMostKept = 16;
+    if (made.size() >= kMostKept) made.clear();
+    auto tables = std::make_shared<Tables>();
+    tables->alpha.resize(256 * 256);
     // The same float expressions as the program's, so the tables hold its very bytes.
     for (int sa = 0; sa < 256; ++sa)
         for (int c = 0; c < 256; ++c) {
             const float coverage = c / 255.f;
             const float a = coverage < s.cutoff ? 0.f : sa / 255.f * coverage * s.alpha;
-            alpha_[static_cast<std::size_t>(sa) * 256 + c] = static_cast<std::uint8_t>(byte(a));
+            tables->alpha[static_cast<std::size_t>(sa) * 256 + c] = static_cast<std::uint8_t>(byte(a));
         }
     const float tint[3] = {s.r, s.g, s.b};
     for (int c = 0; c < 3; ++c)
-        for (int v = 0; v < 256; ++v) tinted_[c][v] = static_cast<std::uint8_t>(byte(v / 255.f * tint[c]));
+        for (int v = 0; v < 256; ++v) tables->tinted[c][v] = static_cast<std::uint8_t>(byte(v / 255.f * tint[c]));
+    return made.emplace(s, std::move(tables)).first->second;
 }
 
 void CanvasLook::composeScribble(const Image* source, const PixelCanvas& canvas, Image& display, const PixelRect& area) {
@@ -33,8 +42,8 @@ void CanvasLook::composeScribble(const Image* source, const PixelCanvas& canvas,
         columns_.resize(static_cast<std::size_t>(w));
         for (int x = area.x0; x < area.x1; ++x) columns_[static_cast<std::size_t>(x)] = x * source->width() / w;
     }
-    const std::uint8_t* alpha = alpha_.data();
-    const auto& t = tinted_;
+    const std::uint8_t* alpha = tables_->alpha.data();
+    const auto& t = tables_->tinted;
     for (int y = area.y0; y < area.y1; ++y) {
         std::uint32_t* out = display.row(y);
         const std::uint8_t* p = canvas.pixel(area.x0, y);
@@ -55,7 +64,10 @@ void CanvasLook::compose(const Material& mat, const PixelCanvas& canvas, Image& 
     const bool scribble = mat.shader() == ShaderKind::Scribble;
     if (scribble && !mask) {
         const Setting s{tint.r(), tint.g(), tint.b(), alpha, cutoff};
-        if (!(s == setting_)) makeTables(s);
+        if (!tables_ || !(s == setting_)) {
+            setting_ = s;
+            tables_ = tablesFor(s);
+        }
         composeScribble(source.get(), canvas, display, area);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "painting/material.h"
@@ -19,8 +20,8 @@ inline float alphaOf(std::uint32_t argb) { return (argb >> 24) / 255.f; }
 // How a painter's canvas material shows its canvas: per pixel, straight ARGB made from the
 // canvas's premultiplied coverage and the material's source picture, tint, "_Alpha", "_Cutoff"
 // and mask. Each pixel gets the bytes of the material's float program; a scribble layer without a
-// mask (every spa layer) reads them from tables made once per setting, as a rub re-composes its
-// rectangle every frame and a shown layer its whole canvas.
+// mask (every spa layer) reads them from tables made once per setting in the process and shared by
+// every layer, as a rub re-composes its rectangle every frame and a shown layer its whole canvas.
 class CanvasLook {
 public:
     // Brings `area` of `display` (as large as the canvas) up to date with `canvas`.
@@ -29,14 +30,17 @@ public:
 private:
     struct Setting {
         float r = -1, g = -1, b = -1, alpha = -1, cutoff = -1;
-        friend bool operator==(const Setting&, const Setting&) = default;
+        friend auto operator<=>(const Setting&, const Setting&) = default;
     };
-    void makeTables(const Setting& s);
+    struct Tables {
+        std::vector<std::uint8_t> alpha;                 // [source alpha × 256 + coverage]
+        std::array<std::array<std::uint8_t, 256>, 3> tinted{};  // [channel][source byte]
+    };
+    static std::shared_ptr<const Tables> tablesFor(const Setting& s);
     void composeScribble(const Image* source, const PixelCanvas& canvas, Image& display, const PixelRect& area);
 
     Setting setting_;
-    std::vector<std::uint8_t> alpha_;                 // [source alpha × 256 + coverage]
-    std::array<std::array<std::uint8_t, 256>, 3> tinted_{};  // [channel][source byte]
+    std::shared_ptr<const Tables> tables_;
     std::vector<int> columns_;                        // source column per canvas column
 };
 

@@ -29,19 +29,22 @@ PixelCanvas::PixelCanvas(int width, int height) { resize(width, height); }
 void PixelCanvas::resize(int width, int height) {
     width_ = width;
     height_ = height;
-    bytes_.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    bytes_ = decltype(bytes_)(static_cast<std::size_t>(width) * height * 4);
     changed_ = {0, 0, width, height};
 }
 
-void PixelCanvas::clear(Color c) {
+void PixelCanvas::clearRows(Color c, int y0, int y1) {
     const auto byte = [&](float v) { return static_cast<std::uint8_t>(std::lround(v * c.a() * 255)); };
     const std::uint8_t p[4] = {byte(c.r()), byte(c.g()), byte(c.b()), static_cast<std::uint8_t>(std::lround(c.a() * 255))};
-    if (bytes_.empty()) return;
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, height_);
+    if (bytes_.empty() || y1 <= y0) return;
+    std::uint8_t* first = pixel(0, y0);
+    const std::size_t size = static_cast<std::size_t>(y1 - y0) * width_ * 4;
     // One pixel, then the filled part copied onto what follows it, doubling each time.
-    std::copy(p, p + 4, bytes_.data());
-    for (std::size_t filled = 4; filled < bytes_.size(); filled *= 2)
-        std::memcpy(bytes_.data() + filled, bytes_.data(), std::min(filled, bytes_.size() - filled));
-    touch({0, 0, width_, height_});
+    std::copy(p, p + 4, first);
+    for (std::size_t filled = 4; filled < size; filled *= 2) std::memcpy(first + filled, first, std::min(filled, size - filled));
+    touch({0, y0, width_, y1});
 }
 
 namespace {

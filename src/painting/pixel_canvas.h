@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -22,10 +25,35 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// Bytes that start as zeros from calloc rather than being set one by one: a new canvas's pages come
+// zeroed from the system and are only touched where it is painted or read.
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+    // A value-initialised element is calloc's zero already.
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    bool operator==(const ZeroedAllocator<U>&) const noexcept { return true; }
+};
+
 // A painter's canvas: premultiplied RGBA bytes, rows top to bottom, with the rectangle that has
 // changed since it was last taken (what the screen's copy needs again).
 class PixelCanvas {
 public:
+    // Clear (all bytes zero) to begin with.
     PixelCanvas(int width, int height);
 
     int width() const { return width_; }
@@ -34,7 +62,9 @@ public:
     const std::uint8_t* pixel(int x, int y) const { return &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 4]; }
     float alphaAt(int x, int y) const { return pixel(x, y)[3] / 255.f; }
 
-    void clear(Color straight);
+    void clear(Color straight) { clearRows(straight, 0, height_); }
+    // Rows y0..y1 (exclusive) only.
+    void clearRows(Color straight, int y0, int y1);
     // The picture scaled to the canvas (nearest pixel), premultiplied.
     void copyFrom(const Image& picture);
     void resize(int width, int height);
@@ -44,7 +74,7 @@ public:
 
 private:
     int width_, height_;
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>> bytes_;
     PixelRect changed_;
 };
 

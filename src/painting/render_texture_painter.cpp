@@ -80,7 +80,7 @@ void RenderTexturePainter::describe(Description<RenderTexturePainter>& d) {
 }
 
 RenderTexturePainter::~RenderTexturePainter() {
-    if (m_inited && Engine::hasCurrent()) CanvasUploads::of(Engine::current()).remove(this);
+    if ((m_inited || ahead_) && Engine::hasCurrent()) CanvasUploads::of(Engine::current()).remove(this);
 }
 
 std::string RenderTexturePainter::checkSetup() const {
@@ -132,9 +132,13 @@ std::pair<int, int> RenderTexturePainter::startSize() const {
     return {m_canvasWidth, m_canvasHeight};
 }
 
-void RenderTexturePainter::startCanvas(PixelCanvas& rt) const {
-    if (isShowSource && m_sourceTex) rt.copyFrom(*m_sourceTex);
-    else resetCanvas(rt);
+void RenderTexturePainter::startCanvas(PixelCanvas& rt, int y0, int y1) const {
+    if (isShowSource && m_sourceTex) {
+        if (y0 == 0) rt.copyFrom(*m_sourceTex);
+    // A new canvas is clear already: only an opaque start (an eraser's layer) is filled.
+    } else if (resetColour().a() > 0) {
+        rt.clearRows(resetColour(), y0, y1);
+    }
 }
 
 RenderTexturePainter::Ahead::Key RenderTexturePainter::aheadKey() const {
@@ -142,28 +146,50 @@ RenderTexturePainter::Ahead::Key RenderTexturePainter::aheadKey() const {
     return {m_sourceTex, m_maskTex, w, h, paintType, m_isEraser, isShowSource, m_canvasColor.r(), m_canvasColor.g(), m_canvasColor.b()};
 }
 
-void RenderTexturePainter::awake() {
-    if (isAutoInit) prepare();
-}
-
 // A layer that starts hidden starts when it is first shown; making its canvas and composing its
-// picture there would stall that frame, so both are made now, while the scene loads.
-void RenderTexturePainter::prepare() {
+// picture there would stall that frame. A shown layer's are made while the scene loads; a hidden
+// layer's a band of rows a frame after it, so that neither the open nor any frame waits on them.
+void RenderTexturePainter::awake() {
+    if (!isAutoInit) return;
     auto ahead = std::make_unique<Ahead>();
     ahead->key = aheadKey();
     const auto [w, h] = startSize();
     ahead->canvas = std::make_unique<PixelCanvas>(w, h);
-    startCanvas(*ahead->canvas);
-    ahead->picture = makeImage(w, h, m_sourceTex ? m_sourceTex->name : object().name);
-    look_.compose(*makeCanvasMat(), *ahead->canvas, *ahead->picture, ahead->canvas->takeChanged());
+    ahead->picture = makeImageUnset(w, h, m_sourceTex ? m_sourceTex->name : object().name);
+    ahead->look = makeCanvasMat();
     ahead_ = std::move(ahead);
     makeStamp(penMatFor().get());
+    if (object().activeInHierarchy()) prepareRows(*ahead_, ahead_->canvas->height());
+    else CanvasUploads::of(engine()).prepareLater(this);
+}
+
+bool RenderTexturePainter::prepared() const {
+    return !ahead_ || !ahead_->picture || ahead_->rowsMade >= ahead_->canvas->height();
+}
+
+void RenderTexturePainter::prepareSome() {
+    // About a fifth of a millisecond of composing.
+    constexpr int kPixelsAFrame = 1 << 16;
+    if (!prepared()) prepareRows(*ahead_, std::max(1, kPixelsAFrame / std::max(1, ahead_->canvas->width())));
+}
+
+void RenderTexturePainter::prepareRows(Ahead& ahead, int rows) {
+    PixelCanvas& canvas = *ahead.canvas;
+    if (!ahead.picture || ahead.rowsMade >= canvas.height()) return;
+    const int y0 = ahead.rowsMade, y1 = y0 + std::min(rows, canvas.height() - y0);
+    startCanvas(canvas, y0, y1);
+    look_.compose(*ahead.look, canvas, *ahead.picture, {0, y0, canvas.width(), y1});
+    ahead.rowsMade = y1;
+    if (y1 == canvas.height()) canvas.takeChanged();
 }
 
 void RenderTexturePainter::Init() {
     if (m_inited) return;
     std::unique_ptr<Ahead> ahead = std::move(ahead_);
-    const bool made = ahead && ahead->key == aheadKey() && ahead->picture->name == (m_sourceTex ? m_sourceTex->name : object().name);
+    const bool made = ahead && ahead->picture && ahead->key == aheadKey() &&
+                      ahead->picture->name == (m_sourceTex ? m_sourceTex->name : object().name);
+    // Shown before all its rows were made: the rest now.
+    if (made) prepareRows(*ahead, ahead->canvas->height());
     std::tie(m_canvasWidth, m_canvasHeight) = startSize();
     if (lineType()) m_canvasColor = Color::white();
     m_canvasMat = makeCanvasMat();
@@ -182,7 +208,7 @@ void RenderTexturePainter::Init() {
     makePenMat();
     makeStamp(m_penMat.get());
     m_inited = true;
-    if (!made) startCanvas(*m_rt);
+    if (!made) startCanvas(*m_rt, 0, m_rt->height());
     CanvasUploads::of(engine()).add(this);
     present();
 }
@@ -360,10 +386,11 @@ void RenderTexturePainter::ResetCanvas() {
     if (m_rt) resetCanvas(*m_rt);
 }
 
-void RenderTexturePainter::resetCanvas(PixelCanvas& rt) const {
-    if (lineType()) rt.clear(Color(0, 0, 0, 0));
-    else rt.clear(m_canvasColor.withAlpha(m_isEraser ? 1.f : 0.f));
+Color RenderTexturePainter::resetColour() const {
+    return lineType() ? Color(0, 0, 0, 0) : m_canvasColor.withAlpha(m_isEraser ? 1.f : 0.f);
 }
+
+void RenderTexturePainter::resetCanvas(PixelCanvas& rt) const { rt.clear(resetColour()); }
 
 void RenderTexturePainter::ClearCanvas() {
     if (m_rt) m_rt->clear(Color(0, 0, 0, 0));
@@ -378,7 +405,7 @@ void RenderTexturePainter::ShowScribbleComplete() {
 void RenderTexturePainter::Dispose() { release(true); }
 
 void RenderTexturePainter::release(bool removeParts) {
-    if (m_inited) CanvasUploads::of(engine()).remove(this);
+    if (m_inited || ahead_) CanvasUploads::of(engine()).remove(this);
     m_inited = false;
     m_isDrawing = false;
     ahead_.reset();

@@ -93,6 +93,9 @@ public:
     const Sprite& picture() const { return display_; }
     // Brings the shown picture up to date with the canvas and uploads the changed part.
     void present();
+    // Makes the next band of a hidden layer's canvas and picture, until it is prepared.
+    void prepareSome();
+    bool prepared() const;
 
     void awake() override;
     void start() override;
@@ -107,9 +110,10 @@ private:
     std::unique_ptr<Material> makeCanvasMat() const;
     const char* canvasSlot() const { return paintType == PaintType::Scribble ? "_RenderTex" : "_MainTex"; }
     std::pair<int, int> startSize() const;
-    void startCanvas(PixelCanvas& rt) const;
+    // Fills rows y0..y1 of a new canvas with what the layer starts as.
+    void startCanvas(PixelCanvas& rt, int y0, int y1) const;
+    Color resetColour() const;
     void resetCanvas(PixelCanvas& rt) const;
-    void prepare();
     std::unique_ptr<Material> penMatFor() const;
     void makePenMat();
     void makeStamp(const Material* pen);
@@ -136,8 +140,9 @@ private:
     Sprite display_;
     SpriteRenderer* drawer_ = nullptr;
     CanvasLook look_;
-    // The canvas and its shown picture made while the scene loads, for a layer that starts hidden,
-    // with the fields they were made from: Init takes them if the fields are still the same.
+    // The canvas and its shown picture made before the layer starts (while its scene loads, or row
+    // by row after it for a layer that starts hidden), with the fields they were made from: Init
+    // takes them if the fields are still the same.
     struct Ahead {
         struct Key {
             Sprite source, mask;
@@ -148,9 +153,12 @@ private:
             friend bool operator==(const Key&, const Key&) = default;
         } key;
         std::unique_ptr<PixelCanvas> canvas;
-        Sprite picture;
+        Sprite picture;                   // its rows below rowsMade are not made yet
+        std::unique_ptr<Material> look;   // what composes the picture
+        int rowsMade = 0;
     };
     Ahead::Key aheadKey() const;
+    void prepareRows(Ahead& ahead, int rows);
     std::unique_ptr<Ahead> ahead_;
 };
 

@@ -71,12 +71,18 @@ bool fits(const Header& header, int width, int height) {
 
 // The file is mapped rather than read: its pages are the page cache's own, so a picture costs no
 // copy and no fresh memory. Kept files are only ever replaced by a rename, never rewritten in
-// place, so a mapping keeps the file it was made from. Its checksum is checked the first time the
-// process reads it; later reads of the unchanged file (autoplay's fresh games, a scene come back
-// to) touch only the pages that are drawn.
-std::shared_ptr<Image> readKept(const fs::path& file, int width, int height, const std::string& name) {
+// place, so a mapping keeps the file it was made from. Its checksum is checked the first time it
+// is read, once its bytes are on the disk (a crash just after it was written could otherwise leave
+// a record of a file the disk never got); the folder's record of checked files spares later runs
+// and fresh games (autoplay's, a scene come back to) the reading through: they map the file, and
+// only the pages that are drawn are ever touched.
+std::shared_ptr<Image> readKept(const fs::path& file, const fs::path& folder, int width, int height, const std::string& name) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     struct stat info {};
     Header header{};
     const bool read = ::fstat(fd, &info) == 0 && ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header);
@@ -85,12 +91,11 @@ std::shared_ptr<Image> readKept(const fs::path& file, int width, int height, con
                                     info.st_mtim.tv_sec * 1'000'000'000ll + info.st_mtim.tv_nsec,
                                     info.st_ctim.tv_sec * 1'000'000'000ll + info.st_ctim.tv_nsec};
     ArtStore& store = ArtStore::shared();
-    const bool check = !store.checked(stamp);
     void* mapped = MAP_FAILED;
     if (read && fits(header, width, height) && std::uint64_t(info.st_size) == length)
         mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
-    ::close(fd);
     if (mapped == MAP_FAILED) return nullptr;
+    const bool check = !store.checked(stamp, folder);
     // A file to check is read through at once, so its pages are mapped in one go rather than fault
     // by fault (for reading: the pages stay the page cache's). Older kernels just fault them in.
     if (check) ::madvise(mapped, length, MADV_POPULATE_READ);
@@ -100,7 +105,7 @@ std::shared_ptr<Image> readKept(const fs::path& file, int width, int height, con
     if (!image) return nullptr;
     if (check) {
         if (checksum(*image) != header.checksum) return nullptr;
-        store.markChecked(stamp);
+        if (::fdatasync(fd) == 0) store.markChecked(stamp, folder);
     }
     return image;
 }
@@ -135,6 +140,12 @@ void keep(const Image& image, const fs::path& file, Log& log) {
 
 ArtCache::ArtCache(std::optional<fs::path> folder, Log& log) : folder_(std::move(folder)), log_(log) {}
 
+ArtCache::~ArtCache() { keepRecord(); }
+
+void ArtCache::keepRecord() {
+    if (folder_) ArtStore::shared().keepRecords();
+}
+
 fs::path ArtCache::fileFor(const fs::path& source, int width, int height, std::string_view variant) const {
     std::error_code error;
     const auto length = fs::file_size(source, error);
@@ -161,7 +172,7 @@ std::shared_ptr<Image> ArtCache::get(const fs::path& source, int width, int heig
                                      const std::function<std::shared_ptr<Image>()>& make, std::string_view variant) {
     const fs::path file = fileFor(source, width, height, variant);
     if (!file.empty())
-        if (auto image = readKept(file, width, height, name)) return image;
+        if (auto image = readKept(file, *folder_, width, height, name)) return image;
     auto image = make();
     if (image && !file.empty()) keep(*image, file, log_);
     return image;

@@ -19,11 +19,15 @@ class Log;
 // fingerprint of its path, length and time, so a changed file or a new set never reads an old
 // picture. Files are written whole or not at all (written aside, then renamed); one that is
 // damaged (bad header, wrong size or checksum) is made again and replaced. A kept picture is
-// mapped, not copied, and its checksum checked the first time the process reads it.
+// mapped, not copied, and its checksum checked the first time it is read: the folder
+// records the files found whole, for later runs.
 class ArtCache {
 public:
     // Without a folder every picture is made afresh.
     ArtCache(std::optional<std::filesystem::path> folder, Log& log);
+    ~ArtCache();
+    ArtCache(const ArtCache&) = delete;
+    ArtCache& operator=(const ArtCache&) = delete;
 
     // The picture of `source` at `width`×`height` (0×0: the file's own size), read from the cache,
     // else made by `make` and kept. Null when `make` gives null. A `variant` tells apart pictures
@@ -31,6 +35,9 @@ public:
     // and names the file in place of the source's stem.
     std::shared_ptr<Image> get(const std::filesystem::path& source, int width, int height, const std::string& name,
                                const std::function<std::shared_ptr<Image>()>& make, std::string_view variant = {});
+    // Notes in the folder which files this process found whole, so later runs need not read them
+    // through (at a scene change, and when the game ends).
+    void keepRecord();
     // The file that keeps it; empty without a folder or when the source is not there.
     std::filesystem::path fileFor(const std::filesystem::path& source, int width, int height,
                                   std::string_view variant = {}) const;

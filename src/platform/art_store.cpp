@@ -1,5 +1,7 @@
 #include "platform/art_store.h"
 
+#include "platform/checked_record.h"
+
 namespace velmora {
 
 ArtStore& ArtStore::shared() {
@@ -28,6 +30,8 @@ void ArtStore::clear() {
     std::lock_guard lock(mutex_);
     images_.clear();
     checked_.clear();
+    recordsRead_.clear();
+    unrecorded_.clear();
 }
 
 std::size_t ArtStore::size() const {
@@ -35,14 +39,25 @@ std::size_t ArtStore::size() const {
     return images_.size();
 }
 
-bool ArtStore::checked(const FileStamp& stamp) const {
+bool ArtStore::checked(const FileStamp& stamp, const std::filesystem::path& folder) {
     std::lock_guard lock(mutex_);
+    if (recordsRead_.insert(folder).second) checked_.merge(readCheckedRecord(folder));
     return checked_.contains(stamp);
 }
 
-void ArtStore::markChecked(const FileStamp& stamp) {
+void ArtStore::markChecked(const FileStamp& stamp, const std::filesystem::path& folder) {
     std::lock_guard lock(mutex_);
     checked_.insert(stamp);
+    unrecorded_[folder].insert(stamp);
+}
+
+void ArtStore::keepRecords() {
+    std::map<std::filesystem::path, std::set<FileStamp>> unrecorded;
+    {
+        std::lock_guard lock(mutex_);
+        unrecorded.swap(unrecorded_);
+    }
+    for (const auto& [folder, stamps] : unrecorded) addToCheckedRecord(folder, stamps);
 }
 
 }  // namespace velmora

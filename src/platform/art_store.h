@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,19 +39,26 @@ public:
     // The stored image, or the one `make` makes (stored unless null).
     std::shared_ptr<Image> get(const Key& key, const std::function<std::shared_ptr<Image>()>& make);
     void sweep();
-    // Drops everything, and forgets which files were checked (benchmarks that measure decoding from nothing).
+    // Drops everything, and forgets which files were checked and which folders' records were read,
+    // as a fresh process starts (benchmarks that measure decoding from nothing).
     void clear();
     std::size_t size() const;
 
-    // Whether a kept file was read whole and its checksum held earlier in this process: a file with
-    // the same stamp has the same bytes, and need not be read through again.
-    bool checked(const FileStamp& stamp) const;
-    void markChecked(const FileStamp& stamp);
+    // Whether a kept file was read whole and its checksum held, in this process or in an earlier run
+    // that recorded it in the folder: a file with the same stamp has the same bytes, and need not be
+    // read through again.
+    bool checked(const FileStamp& stamp, const std::filesystem::path& folder);
+    // A file of `folder` whose checksum held and whose bytes are on the disk.
+    void markChecked(const FileStamp& stamp, const std::filesystem::path& folder);
+    // Adds the files this process checked to their folders' records.
+    void keepRecords();
 
 private:
     mutable std::mutex mutex_;
     std::map<Key, std::shared_ptr<Image>> images_;
     std::set<FileStamp> checked_;
+    std::set<std::filesystem::path> recordsRead_;
+    std::map<std::filesystem::path, std::set<FileStamp>> unrecorded_;
 };
 
 }  // namespace velmora

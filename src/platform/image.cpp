@@ -1,5 +1,7 @@
 #include "platform/image.h"
 
+#include <cstdlib>
+
 #include <SDL_image.h>
 
 #include "platform/log.h"
@@ -11,6 +13,13 @@ std::shared_ptr<Image> makeImage(int width, int height, std::string name) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     return std::make_shared<Image>(Image{std::move(surface), std::move(name), {}, nullptr});
+}
+
+std::shared_ptr<Image> makeImageUnset(int width, int height, std::string name) {
+    if (width <= 0 || height <= 0) return makeImage(width, height, std::move(name));
+    void* pixels = std::malloc(std::size_t(width) * std::size_t(height) * 4);
+    if (!pixels) return nullptr;
+    return imageOver(std::shared_ptr<void>(pixels, std::free), pixels, width, height, std::move(name));
 }
 
 std::shared_ptr<Image> imageOver(std::shared_ptr<void> storage, void* pixels, int width, int height, std::string name) {

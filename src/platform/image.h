@@ -40,6 +40,9 @@ private:
 
 // A fully transparent image; null only when SDL cannot allocate it.
 std::shared_ptr<Image> makeImage(int width, int height, std::string name);
+// An image whose pixels are left as they come, for a picture every pixel of which is about to be
+// drawn: its memory is touched only as it is drawn, not cleared first. Null if it cannot be had.
+std::shared_ptr<Image> makeImageUnset(int width, int height, std::string name);
 // An image over pixels that `storage` keeps alive: ARGB8888 rows of `width` pixels, no padding.
 std::shared_ptr<Image> imageOver(std::shared_ptr<void> storage, void* pixels, int width, int height, std::string name);
 // Takes any surface and converts it to ARGB8888; null if the surface is null or cannot be converted.

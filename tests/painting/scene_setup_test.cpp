@@ -23,6 +23,30 @@ protected:
             "fields": {"checkData": {"gridSize": [16, 16], "checkPoints": [[0, 0], [0.16, 0]]}}}, {"class": "EarseController",
             "fields": {"offsetObj": "Tool"}})" + more + "]}]}";
     }
+    // The pixels in which a shown layer differs from one made now from the scene's fields (and its
+    // source), with `then` done to it.
+    int differences(RenderTexturePainter& shown, bool eraser, const std::function<void(RenderTexturePainter&)>& then) {
+        SceneObject* o = engine().create("fresh");
+        auto* fresh = o->add<RenderTexturePainter>();
+        fresh->paintType = shown.paintType;
+        fresh->m_isEraser = eraser;
+        fresh->useVectorGraphic = false;
+        fresh->penTex = shown.penTex;
+        fresh->m_sourceTex = shown.m_sourceTex;
+        fresh->useSourceTexSize = shown.useSourceTexSize;
+        fresh->m_canvasWidth = shown.m_canvasWidth;
+        fresh->m_canvasHeight = shown.m_canvasHeight;
+        fresh->Init();
+        then(*fresh);
+        fresh->present();
+        const Image& a = *shown.picture();
+        const Image& b = *fresh->picture();
+        int differ = a.width() == b.width() && a.height() == b.height() ? 0 : -1;
+        for (int y = 0; differ >= 0 && y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differ += a.row(y)[x] != b.row(y)[x];
+        o->destroy();
+        return differ;
+    }
 };
 
 TEST_F(PainterSceneTest, AScenePaintsALayerWithItsPenAndCheckData) {
@@ -58,31 +82,10 @@ TEST_F(PainterSceneTest, TheCheckerFindsWhatAPainterLacks) {
     takeFailures();
 }
 
-// A layer that starts hidden is made while the scene loads and shown later: it shows what a layer
+// A layer that starts hidden is made after the scene loads and shown later: it shows what a layer
 // made when it is shown would, takes fields changed in between, and catches up on what changed
 // while it was hidden.
 TEST_F(PainterSceneTest, AHiddenLayerShowsWhatItsFieldsMakeWhenItIsShown) {
-    // The pixels in which a shown layer differs from one made now from the scene's fields (and its
-    // source), with `then` done to it.
-    const auto differences = [&](RenderTexturePainter& shown, bool eraser, const std::function<void(RenderTexturePainter&)>& then) {
-        SceneObject* o = engine().create("fresh");
-        auto* fresh = o->add<RenderTexturePainter>();
-        fresh->paintType = shown.paintType;
-        fresh->m_isEraser = eraser;
-        fresh->useVectorGraphic = false;
-        fresh->penTex = shown.penTex;
-        fresh->m_sourceTex = shown.m_sourceTex;
-        fresh->Init();
-        then(*fresh);
-        fresh->present();
-        const Image& a = *shown.picture();
-        const Image& b = *fresh->picture();
-        int differ = a.width() == b.width() && a.height() == b.height() ? 0 : -1;
-        for (int y = 0; differ >= 0 && y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) differ += a.row(y)[x] != b.row(y)[x];
-        o->destroy();
-        return differ;
-    };
     for (const bool eraser : {true, false})
         for (const bool newSource : {false, true}) {
             ASSERT_EQ(loadPiece(R"({"name": "Test", "objects": [{"name": "dirt", "active": false, "behaviours": [
@@ -111,6 +114,34 @@ TEST_F(PainterSceneTest, AHiddenLayerShowsWhatItsFieldsMakeWhenItIsShown) {
             layer->setActive(true);
             engine().runFrames(1);
             EXPECT_EQ(differences(*p, eraser, finish), 0) << what << ", finished while hidden";
+        }
+}
+
+// A hidden layer's canvas and picture are made a band of rows a frame after its scene loads, so
+// neither the open nor a frame waits on a whole layer; shown before its last band, it makes the
+// rest then, and shows the same either way.
+TEST_F(PainterSceneTest, AHiddenLayerIsMadeABandAFrameAndShowsTheSameWhenShownPartWay) {
+    for (const bool eraser : {true, false})
+        for (const int hiddenFrames : {0, 2, 20}) {
+            ASSERT_EQ(loadPiece(R"({"name": "Test", "objects": [{"name": "dirt", "active": false, "behaviours": [
+                {"class": "RenderTexturePainter", "fields": {"paintType": "Scribble", "useVectorGraphic": false,
+                "penTex": "brush", "m_sourceTex": "dirt", "isAutoInit": true, "useSourceTexSize": false,
+                "m_canvasWidth": 640, "m_canvasHeight": 360, "m_isEraser": )" +
+                                     std::string(eraser ? "true" : "false") + "}}]}]}"),
+                      "");
+            SceneObject* layer = engine().find("dirt");
+            auto* p = layer->get<RenderTexturePainter>();
+            engine().runFrames(hiddenFrames);
+            const std::string what = std::string(eraser ? "erasing" : "painting") + ", shown after " +
+                                     std::to_string(hiddenFrames) + " frames";
+            EXPECT_EQ(p->prepared(), hiddenFrames == 20) << what;
+            layer->setActive(true);
+            engine().runFrames(1);
+            ASSERT_TRUE(p->isInited()) << what;
+            EXPECT_EQ(p->renderTexture()->alphaAt(320, 359), eraser ? 1.f : 0.f) << what << ": the last row starts right";
+            EXPECT_EQ(differences(*p, eraser, [](RenderTexturePainter&) {}), 0) << what;
+            layer->destroy();
+            engine().runFrames(1);
         }
 }
 

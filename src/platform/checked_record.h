@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+#include <set>
+
+#include "platform/art_store.h"
+
+namespace velmora {
+
+// The kept pictures of a cache folder whose checksums held, and whose bytes were on the disk when
+// they did, recorded in the folder so that a later run maps them without reading them through.
+// Only a speed-up: a missing or damaged record reads as empty, and the files are checked again.
+std::set<ArtStore::FileStamp> readCheckedRecord(const std::filesystem::path& folder);
+// Adds `stamps` to the folder's record, written aside and renamed over it; other runs may add to
+// it at the same time (the last rename wins; what it lacks is checked again).
+void addToCheckedRecord(const std::filesystem::path& folder, const std::set<ArtStore::FileStamp>& stamps);
+
+}  // namespace velmora
