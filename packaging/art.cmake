@@ -1,5 +1,5 @@
 # The emoji art an installed game carries: for each set the game reads, the files its emoji table
-# uses, copied at build time into <build>/art/<name>/ with the set's license.
+# uses (or the whole set), copied at build time into <build>/art/<name>/ with the set's license.
 set(VELMORA_NPM_DIR "" CACHE PATH "node_modules of the emoji sets (default: the per-user folder tools/setup.sh fills)")
 if(NOT VELMORA_NPM_DIR)
   if(DEFINED ENV{XDG_DATA_HOME} AND NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
@@ -11,10 +11,11 @@ endif()
 set(VELMORA_ART_DIR "${CMAKE_BINARY_DIR}/art")
 file(MAKE_DIRECTORY "${VELMORA_ART_DIR}")
 
-# velmora_art_set(NAME FROM <folder> EXTENSIONS <ext>... LICENSE <file>): one set; NAME is the
-# folder the game looks for under art/, EXTENSIONS are tried in the art loader's order.
+# velmora_art_set(NAME FROM <folder> EXTENSIONS <ext>... LICENSE <file> [WHOLE]): one set; NAME is
+# the folder the game looks for under art/, EXTENSIONS are tried in the art loader's order; WHOLE
+# copies every picture of the set, not only those the emoji table names.
 function(velmora_art_set name)
-  cmake_parse_arguments(PARSE_ARGV 1 set "" "FROM;LICENSE" "EXTENSIONS")
+  cmake_parse_arguments(PARSE_ARGV 1 set "WHOLE" "FROM;LICENSE" "EXTENSIONS")
   set(stamp "${CMAKE_BINARY_DIR}/art-${name}.stamp")
   set(map "${PROJECT_SOURCE_DIR}/assets/emoji_map.json")
   set(inputs "${map}" "${set_LICENSE}" "${PROJECT_SOURCE_DIR}/packaging/copy_art.cmake")
@@ -25,15 +26,16 @@ function(velmora_art_set name)
   list(JOIN set_EXTENSIONS "," extensions)
   add_custom_command(OUTPUT "${stamp}"
     COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DNAME=${name} -DFROM=${set_FROM} -DEXTENSIONS=${extensions}
-            -DLICENSE=${set_LICENSE} -DOUT=${VELMORA_ART_DIR} -DSTAMP=${stamp}
+            -DLICENSE=${set_LICENSE} -DOUT=${VELMORA_ART_DIR} -DSTAMP=${stamp} -DWHOLE=${set_WHOLE}
             -P "${PROJECT_SOURCE_DIR}/packaging/copy_art.cmake"
     DEPENDS ${inputs}
-    COMMENT "Copying the ${name} art the scenes use")
+    COMMENT "Copying the ${name} art set")
   set_property(GLOBAL APPEND PROPERTY velmora_art_stamps "${stamp}")
 endfunction()
 
+# Whole: a player may type any emoji of the set in a name, and a text draws it from here.
 velmora_art_set(fluent-emoji-3d FROM "${VELMORA_NPM_DIR}/@lobehub/fluent-emoji-3d/assets"
-                EXTENSIONS webp png LICENSE "${PROJECT_SOURCE_DIR}/packaging/licenses/fluent-emoji-3d.txt")
+                EXTENSIONS webp png LICENSE "${PROJECT_SOURCE_DIR}/packaging/licenses/fluent-emoji-3d.txt" WHOLE)
 
 get_property(art_stamps GLOBAL PROPERTY velmora_art_stamps)
 add_custom_target(velmora_art ALL DEPENDS ${art_stamps})

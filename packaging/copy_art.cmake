@@ -1,7 +1,7 @@
-# Copies, from one emoji set, the files the game's emoji table resolves to, and the set's license,
-# into OUT/NAME (what the art loader would read, so an installed game needs no npm folder).
-# Inputs: MAP (assets/emoji_map.json), NAME, FROM (the set's folder), EXTENSIONS (comma-separated,
-# in the loader's order), LICENSE, OUT, STAMP.
+# Copies, from one emoji set, the files the game's emoji table resolves to (or, with WHOLE, every
+# picture of the set), and the set's license, into OUT/NAME (what the art loader would read, so an
+# installed game needs no npm folder). Inputs: MAP (assets/emoji_map.json), NAME, FROM (the set's
+# folder), EXTENSIONS (comma-separated, in the loader's order), LICENSE, OUT, STAMP, WHOLE (ON/OFF).
 cmake_minimum_required(VERSION 3.25)
 file(READ "${MAP}" table)
 string(JSON entries LENGTH "${table}")
@@ -29,7 +29,7 @@ if(NOT IS_DIRECTORY "${FROM}")
 endif()
 
 string(REPLACE "," ";" extensions "${EXTENSIONS}")
-set(copied 0)
+set(files)
 set(missing)
 foreach(stem IN LISTS stems)
   set(found "")
@@ -40,12 +40,22 @@ foreach(stem IN LISTS stems)
     endif()
   endforeach()
   if(found)
-    file(COPY "${found}" DESTINATION "${dest}")
-    math(EXPR copied "${copied} + 1")
+    list(APPEND files "${found}")
   else()
     list(APPEND missing "${stem}")
   endif()
 endforeach()
+if(WHOLE)
+  foreach(ext IN LISTS extensions)
+    file(GLOB pictures "${FROM}/*.${ext}")
+    list(APPEND files ${pictures})
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+endif()
+list(LENGTH files copied)
+if(files)
+  file(COPY ${files} DESTINATION "${dest}")
+endif()
 file(COPY_FILE "${LICENSE}" "${dest}/LICENSE")
 if(missing)
   message(WARNING "art: the ${NAME} set lacks ${missing}")

@@ -31,7 +31,9 @@ fi
 cd "$source_dir"
 # It must have played on its own data, and on its own art when the build had the set to copy from.
 faults=(-e "$source_dir")
-art=(./usr/share/velmora/art/fluent-emoji-3d/LICENSE ./usr/share/velmora/art/fluent-emoji-3d/1f451.webp)
+# The crown the scenes draw, and a unicorn none does: a name may hold any emoji of the set.
+art=(./usr/share/velmora/art/fluent-emoji-3d/LICENSE ./usr/share/velmora/art/fluent-emoji-3d/1f451.webp
+     ./usr/share/velmora/art/fluent-emoji-3d/1f984.webp)
 if [ -d build/default/art/fluent-emoji-3d ]; then
   faults+=(-e "no emoji art" -e "emoji set lacks")
 else

@@ -1,8 +1,8 @@
 // Draws the art we ship ourselves into assets/: the story cards, the game's icon, and the places
 // (scene backgrounds) painted as SVG under tools/art, each at its own size. The plain UI shapes
 // (pill, disc, panel, bars) are SVG files in assets/UI, drawn at the size each scene shows them.
-// Given the vector emoji folder too, it also writes the princess busts whose hair the set draws in
-// another colour than the girl's portrait, recoloured as tools/art/Velmora/hair.json says.
+// Given the vector emoji folder too, it also writes the princess busts whose hair the set draws
+// otherwise than the girl's portrait, recoloured or regrown as tools/art/Velmora/hair.json says.
 // Run it after changing a card's words or a picture:  build/default/velmora_make_art assets tools/art [VECTOR_DIR]
 #include <SDL.h>
 #include <librsvg/rsvg.h>
@@ -11,11 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
+#include "busts.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -152,51 +150,6 @@ bool drawSvg(const std::filesystem::path& svg, const std::filesystem::path& png,
         px[i] = a << 24 | un(px[i] >> 16 & 255) << 16 | un(px[i] >> 8 & 255) << 8 | un(px[i] & 255);
     }
     return save(s.get(), png, log);
-}
-
-// The folders whose "<girl>" sprite is the girl's bust; each keeps its own copy, as art is found by path.
-constexpr const char* kBustFolders[] = {"Velmora/Medical_character/BODY", "Velmora/cooking_character/Body",
-                                        "Velmora/Height_characters/Body"};
-
-int channel(const std::string& hex, int at) { return std::stoi(hex.substr(1 + 2 * at, 2), nullptr, 16); }
-
-float luminance(const std::string& hex) {
-    return 0.2126f * channel(hex, 0) + 0.7152f * channel(hex, 1) + 0.0722f * channel(hex, 2);
-}
-
-// The hair's colours, darkest to lightest, become the same places between the two shades, so the
-// hair keeps its light and shadow in the new colour.
-std::string recoloured(std::string svg, const std::vector<std::string>& hair, const std::string& dark, const std::string& light) {
-    float lo = 255, hi = 0;
-    for (const auto& c : hair) lo = std::min(lo, luminance(c)), hi = std::max(hi, luminance(c));
-    for (const auto& c : hair) {
-        const float t = hi > lo ? (luminance(c) - lo) / (hi - lo) : 0;
-        char shade[8];
-        std::snprintf(shade, sizeof shade, "#%02X%02X%02X", static_cast<int>(std::lround(channel(dark, 0) + t * (channel(light, 0) - channel(dark, 0)))),
-                      static_cast<int>(std::lround(channel(dark, 1) + t * (channel(light, 1) - channel(dark, 1)))),
-                      static_cast<int>(std::lround(channel(dark, 2) + t * (channel(light, 2) - channel(dark, 2)))));
-        for (std::size_t at = 0; (at = svg.find(c, at)) != std::string::npos; at += 7) svg.replace(at, 7, shade);
-    }
-    return svg;
-}
-
-bool drawBusts(const std::filesystem::path& out, const std::filesystem::path& table, const std::filesystem::path& vectorDir, Log& log) {
-    std::ifstream in(table);
-    const auto girls = nlohmann::json::parse(in, nullptr, false);
-    if (!girls.is_object()) return log.error(table.string() + ": not a table of girls"), false;
-    for (const auto& [girl, hair] : girls.items()) {
-        std::ifstream base(vectorDir / (hair.at("from").get<std::string>() + ".svg"));
-        std::stringstream text;
-        if (!(text << base.rdbuf())) return log.error("no " + hair.at("from").get<std::string>() + ".svg in " + vectorDir.string()), false;
-        const std::string svg = recoloured(text.str(), hair.at("hair").get<std::vector<std::string>>(),
-                                           hair.at("shades").at(0).get<std::string>(), hair.at("shades").at(1).get<std::string>());
-        for (const char* folder : kBustFolders) {
-            std::filesystem::create_directories(out / folder);
-            if (!(std::ofstream(out / folder / (girl + ".svg"), std::ios::binary) << svg))
-                return log.error("cannot write " + (out / folder / (girl + ".svg")).string()), false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
