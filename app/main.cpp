@@ -13,6 +13,7 @@
 #include "harness/scenario.h"
 #include "harness/scene_check.h"
 #include "harness/scene_format.h"
+#include "large_blocks.h"
 #include "platform/renderer.h"
 #include "version.h"
 #include "window.h"
@@ -107,6 +108,7 @@ int runMonkeyFor(const CommandLine& c, const std::filesystem::path& dataRoot) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepLargeBlocksApart();
     const CommandLine c = readCommandLine(argc, argv);
     if (!c.error.empty()) {
         std::cerr << "velmora: " << c.error << "\n" << kUsage;

@@ -76,7 +76,9 @@ bool fits(const Header& header, int width, int height) {
 // a record of a file the disk never got); the folder's record of checked files spares later runs
 // and fresh games (autoplay's, a scene come back to) the reading through: they map the file, and
 // only the pages that are drawn are ever touched.
-std::shared_ptr<Image> readKept(const fs::path& file, const fs::path& folder, int width, int height, const std::string& name) {
+// `justKept`: the file was written from the image in hand a moment ago, so its bytes need no check.
+std::shared_ptr<Image> readKept(const fs::path& file, const fs::path& folder, int width, int height, const std::string& name,
+                                bool justKept = false) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct Closer {
@@ -95,7 +97,7 @@ std::shared_ptr<Image> readKept(const fs::path& file, const fs::path& folder, in
     if (read && fits(header, width, height) && std::uint64_t(info.st_size) == length)
         mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
     if (mapped == MAP_FAILED) return nullptr;
-    const bool check = !store.checked(stamp, folder);
+    const bool check = !justKept && !store.checked(stamp, folder);
     // A file to check is read through at once, so its pages are mapped in one go rather than fault
     // by fault (for reading: the pages stay the page cache's). Older kernels just fault them in.
     if (check) ::madvise(mapped, length, MADV_POPULATE_READ);
@@ -103,16 +105,19 @@ std::shared_ptr<Image> readKept(const fs::path& file, const fs::path& folder, in
     auto image = imageOver(std::move(storage), static_cast<char*>(mapped) + sizeof header, int(header.width),
                            int(header.height), name);
     if (!image) return nullptr;
+    image->mapped = true;
     if (check) {
         if (checksum(*image) != header.checksum) return nullptr;
         if (::fdatasync(fd) == 0) store.markChecked(stamp, folder);
+        // Read through for the check; what is drawn comes back when it is drawn.
+        image->letPixelsGo();
     }
     return image;
 }
 
 // Written beside its place under a name of this process, then renamed over it: a reader sees the
 // old file or the whole new one, never a part.
-void keep(const Image& image, const fs::path& file, Log& log) {
+bool keep(const Image& image, const fs::path& file, Log& log) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     const fs::path aside = file.string() + ".part" + std::to_string(::getpid());
@@ -126,14 +131,14 @@ void keep(const Image& image, const fs::path& file, Log& log) {
             log.warn("cannot keep the picture " + file.string() + ": the disk refused it");
             out.close();
             fs::remove(aside, error);
-            return;
+            return false;
         }
     }
     fs::rename(aside, file, error);
-    if (error) {
-        log.warn("cannot keep the picture " + file.string() + ": " + error.message());
-        fs::remove(aside, error);
-    }
+    if (!error) return true;
+    log.warn("cannot keep the picture " + file.string() + ": " + error.message());
+    fs::remove(aside, error);
+    return false;
 }
 
 }  // namespace
@@ -174,7 +179,9 @@ std::shared_ptr<Image> ArtCache::get(const fs::path& source, int width, int heig
     if (!file.empty())
         if (auto image = readKept(file, *folder_, width, height, name)) return image;
     auto image = make();
-    if (image && !file.empty()) keep(*image, file, log_);
+    if (!image || file.empty() || !keep(*image, file, log_)) return image;
+    // Served from the kept file like any later read, so a first run holds no more than the next.
+    if (auto kept = readKept(file, *folder_, width, height, name, true)) return kept;
     return image;
 }
 

@@ -1,13 +1,26 @@
 #include "platform/image.h"
 
-#include <cstdlib>
-
 #include <SDL_image.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 #include "platform/log.h"
 #include "platform/png_file.h"
 
 namespace velmora {
+
+void Image::letPixelsGo() const {
+    if (!mapped || !surface) return;
+    // Only whole pages of pixels: the page with the file's header stays.
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<std::uintptr_t>(surface->pixels);
+    const auto to = from + static_cast<std::uintptr_t>(surface->pitch) * static_cast<std::uintptr_t>(surface->h);
+    const std::uintptr_t first = (from + page - 1) / page * page, last = to / page * page;
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
 
 std::shared_ptr<Image> makeImage(int width, int height, std::string name) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -22,8 +35,10 @@ std::shared_ptr<Image> makeImageUnset(int width, int height, std::string name) {
     return imageOver(std::shared_ptr<void>(pixels, std::free), pixels, width, height, std::move(name));
 }
 
-std::shared_ptr<Image> imageOver(std::shared_ptr<void> storage, void* pixels, int width, int height, std::string name) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888));
+std::shared_ptr<Image> imageOver(std::shared_ptr<void> storage, void* pixels, int width, int height, std::string name,
+                                 int pitch) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch > 0 ? pitch : width * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     return std::make_shared<Image>(Image{std::move(surface), std::move(name), {}, std::move(storage)});
 }

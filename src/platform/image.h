@@ -24,8 +24,14 @@ struct Image {
     std::string name;
     std::string resourcePath;  // the sprite path it was made for; empty for pictures made in code
     std::shared_ptr<void> storage;  // what holds the pixels when SDL does not (a buffer, a mapped file)
+    bool mapped = false;            // the pixels are a read-only mapping of a kept file
     // Colours of its own that a tint would spoil (a text with an emoji in it): drawn untinted.
     bool ownColours = false;
+
+    // Once a texture or a fitted copy holds what is drawn, mapped pixels leave the process's memory:
+    // they stay in the file (and the system's cache of it) and come back when next read. Pixels
+    // the image holds itself stay.
+    void letPixelsGo() const;
 
     int width() const { return surface->w; }
     int height() const { return surface->h; }
@@ -43,8 +49,10 @@ std::shared_ptr<Image> makeImage(int width, int height, std::string name);
 // An image whose pixels are left as they come, for a picture every pixel of which is about to be
 // drawn: its memory is touched only as it is drawn, not cleared first. Null if it cannot be had.
 std::shared_ptr<Image> makeImageUnset(int width, int height, std::string name);
-// An image over pixels that `storage` keeps alive: ARGB8888 rows of `width` pixels, no padding.
-std::shared_ptr<Image> imageOver(std::shared_ptr<void> storage, void* pixels, int width, int height, std::string name);
+// An image over pixels that `storage` keeps alive: ARGB8888 rows of `width` pixels, `pitch` bytes
+// apart (0: no padding).
+std::shared_ptr<Image> imageOver(std::shared_ptr<void> storage, void* pixels, int width, int height, std::string name,
+                                 int pitch = 0);
 // Takes any surface and converts it to ARGB8888; null if the surface is null or cannot be converted.
 std::shared_ptr<Image> imageFromSurface(SurfacePtr surface, std::string name);
 

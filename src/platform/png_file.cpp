@@ -67,7 +67,7 @@ constexpr int kFewestRowsInABand = 64;
 
 struct Band {
     int first = 0, end = 0;  // rows
-    std::unique_ptr<unsigned char[]> bytes;
+    std::vector<unsigned char> bytes;  // grown as the piece needs: a picture deflates to a small part of its size
     std::size_t size = 0;
     uLong adler = 1;
     std::size_t filtered = 0;  // bytes the band's piece inflates to
@@ -82,10 +82,13 @@ void encodeBand(const SDL_Surface& surface, bool opaque, bool last, Band& band) 
     z_stream z{};
     if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
     band.filtered = stride * std::size_t(band.end - band.first);
-    const std::size_t room = deflateBound(&z, uLong(band.filtered)) + 16;
-    band.bytes.reset(new unsigned char[room]);
-    z.next_out = band.bytes.get();
-    z.avail_out = uInt(room);
+    // Room for more: deflate's output does not depend on how much room it is given at a time.
+    const auto grow = [&] {
+        const std::size_t used = z.total_out;
+        band.bytes.resize(std::max<std::size_t>(band.bytes.size() * 2, 1 << 16));
+        z.next_out = band.bytes.data() + used;
+        z.avail_out = uInt(band.bytes.size() - used);
+    };
     band.adler = adler32(0, nullptr, 0);
     bool fine = true;
     for (int y = band.first; y < band.end && fine; y += kRowsAtATime) {
@@ -112,7 +115,12 @@ void encodeBand(const SDL_Surface& surface, bool opaque, bool last, Band& band) 
         z.avail_in = uInt(size);
         const bool end = y + count >= band.end;
         const int flush = !end ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
-        const int result = deflate(&z, flush);
+        int result = Z_OK;
+        do {
+            if (z.avail_out == 0) grow();
+            result = deflate(&z, flush);
+            // Done once it leaves room unused: all taken in and, for a flush, all given out.
+        } while ((result == Z_OK || result == Z_BUF_ERROR) && z.avail_out == 0);
         fine = z.avail_in == 0 && (flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK);
     }
     band.size = z.total_out;
@@ -173,7 +181,7 @@ std::string writeFast(const SDL_Surface& surface, std::FILE* out, bool opaque) {
     bool fine = std::fwrite(kSignature, 1, 8, out) == 8 && writeChunk(out, "IHDR", {{header, 13}});
     for (std::size_t i = 0; i < bands.size() && fine; ++i) {
         const bool first = i == 0, last = i + 1 == bands.size();
-        fine = writeChunk(out, "IDAT", {{kZlibHead, first ? 2 : 0}, {bands[i].bytes.get(), bands[i].size},
+        fine = writeChunk(out, "IDAT", {{kZlibHead, first ? 2 : 0}, {bands[i].bytes.data(), bands[i].size},
                                         {zlibTail, last ? 4 : 0}});
     }
     fine = fine && writeChunk(out, "IEND", {});

@@ -27,22 +27,20 @@ std::string takeMessage(GError* error, const char* otherwise) {
     return message;
 }
 
-// Cairo keeps colour premultiplied by alpha; our images and textures keep it straight.
-void copyStraight(cairo_surface_t* from, Image& to) {
-    const auto* base = cairo_image_surface_get_data(from);
-    const int stride = cairo_image_surface_get_stride(from);
-    for (int y = 0; y < to.height(); ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(base + y * stride);
-        std::uint32_t* out = to.row(y);
-        for (int x = 0; x < to.width(); ++x) {
-            const std::uint32_t p = in[x];
+// Cairo keeps colour premultiplied by alpha; our images and textures keep it straight. Its ARGB32
+// pixels are our ARGB8888 in every other way, so they are made straight where they lie.
+void makeStraight(Image& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        std::uint32_t* row = image.row(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const std::uint32_t p = row[x];
             const std::uint32_t a = p >> 24;
             if (a == 0 || a == 255) {
-                out[x] = a == 0 ? 0 : p;
+                row[x] = a == 0 ? 0 : p;
                 continue;
             }
             auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-            out[x] = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
+            row[x] = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
         }
     }
 }
@@ -72,12 +70,16 @@ std::shared_ptr<Image> renderSvg(std::string_view svg, int width, int height, st
         }
     }
     cairo_surface_flush(surface.get());
-    auto image = makeImage(width, height, std::move(name));
+    // The image keeps cairo's pixels rather than a copy: a large picture is drawn at tens of megabytes.
+    void* pixels = cairo_image_surface_get_data(surface.get());
+    const int pitch = cairo_image_surface_get_stride(surface.get());
+    std::shared_ptr<void> storage(surface.release(), [](void* s) { cairo_surface_destroy(static_cast<cairo_surface_t*>(s)); });
+    auto image = imageOver(std::move(storage), pixels, width, height, std::move(name), pitch);
     if (!image) {
         error = "out of memory";
         return nullptr;
     }
-    copyStraight(surface.get(), *image);
+    makeStraight(*image);
     return image;
 }
 

@@ -31,14 +31,20 @@ TexturePtr TextureCache::upload(const Image& image) {
 
 SDL_Texture* TextureCache::texture(const std::shared_ptr<Image>& image) {
     Entry& e = entry(image);
-    if (!e.texture) e.texture = upload(*image);
+    if (!e.texture) {
+        e.texture = upload(*image);
+        if (e.texture) image->letPixelsGo();
+    }
     return e.texture.get();
 }
 
 SDL_Texture* TextureCache::greyTexture(const std::shared_ptr<Image>& image) {
     Entry& e = entry(image);
     if (!e.grey)
-        if (auto grey = grayscaleCopy(*image)) e.grey = upload(*grey);
+        if (auto grey = grayscaleCopy(*image)) {
+            e.grey = upload(*grey);
+            image->letPixelsGo();
+        }
     return e.grey.get();
 }
 
@@ -101,6 +107,7 @@ SDL_Texture* TextureCache::fitted(const std::shared_ptr<Image>& image, bool grey
     if (made && (tint.r != 255 || tint.g != 255 || tint.b != 255)) multiplyIn(*view, tint);
     SDL_UnlockTexture(texture.get());
     if (!made) return nullptr;
+    image->letPixelsGo();
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     e.fitted.push_back({grey, width, height, tint, std::move(texture), true});

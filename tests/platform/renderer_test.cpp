@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/fonts.h"
 #include "platform/particles.h"
+#include "platform/resources.h"
 #include "scratch_folder.h"
 
 namespace velmora {
@@ -422,6 +427,64 @@ TEST_F(RendererTest, TextSitsInItsRectByAlignmentInItsColour) {
         EXPECT_TRUE(*left >= c.leftMin && *left <= c.leftMax) << *left;
         EXPECT_TRUE(*right >= c.rightMin && *right <= c.rightMax) << *right;
         EXPECT_TRUE(plum);
+    }
+}
+
+// Pages of an image's pixels that this process has in memory, from its page table: bit 63 of a
+// page's entry in /proc/self/pagemap says whether it is present.
+std::size_t pagesInMemory(const Image& image) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<std::uintptr_t>(image.surface->pixels);
+    const auto to = from + static_cast<std::uintptr_t>(image.surface->pitch) * static_cast<std::uintptr_t>(image.height());
+    const int map = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(map, 0) << "cannot read this process's page table";
+    std::size_t present = 0;
+    for (std::uintptr_t at = (from + page - 1) / page * page; map >= 0 && at + page <= to; at += page) {
+        std::uint64_t entry = 0;
+        if (::pread(map, &entry, sizeof entry, static_cast<off_t>(at / page * sizeof entry)) == sizeof entry)
+            present += (entry >> 63) & 1;
+    }
+    if (map >= 0) ::close(map);
+    return present;
+}
+
+// Art read from its kept file leaves memory once a texture holds what is drawn of it, whether it
+// is drawn at its own size, fitted to another or greyed, and comes back from the file when read.
+TEST(RendererArt, KeptArtLeavesMemoryOnceDrawn) {
+    ScratchFolder scratch;
+    const std::filesystem::path assets = scratch.path() / "assets";
+    std::filesystem::create_directories(assets / "Places");
+    std::ofstream(assets / "emoji_map.json") << "{}";
+    std::ofstream(assets / "Places/Hall.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32"><rect width="32" height="32" fill="#00ff00"/></svg>)";
+    const struct {
+        const char* what;
+        float scale;  // the picture is drawn at a quarter of the screen's size
+        bool grey;
+    } cases[] = {{"at its own size", 4, false}, {"fitted", 1, false}, {"greyed", 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EngineOptions options = headlessOptions(scratch.path(), 480, 270);
+        options.assetsDir = assets;
+        options.artCacheDir = scratch.path() / "cache";
+        Engine engine(options);
+        Sprite hall = engine.resources().sprite("Places/Hall", 400, 400);
+        ASSERT_TRUE(hall);
+        ASSERT_TRUE(hall->mapped) << "served from its kept file";
+        for (int y = 0; y < hall->height(); ++y) ASSERT_EQ(hall->row(y)[y], 0xFF00FF00u);
+        ASSERT_GT(pagesInMemory(*hall), 0u) << "read, it is in memory";
+        SceneObject* object = engine.create("Hall");
+        object->localScale = {c.scale, c.scale, 1};
+        object->add<SpriteRenderer>()->sprite = hall;
+        if (c.grey) object->add<Grayscale>();
+        int width = 0, height = 0;
+        const auto picture = engine.renderer().capture(width, height);
+        ASSERT_EQ(picture.size(), 480u * 270u * 4u);
+        const std::uint8_t* centre = &picture[(135u * 480u + 240u) * 4u];
+        EXPECT_GT(centre[1], 100) << "the art is drawn";
+        EXPECT_EQ(pagesInMemory(*hall), 0u);
+        EXPECT_EQ(hall->row(200)[200], 0xFF00FF00u);
+        EXPECT_TRUE(engine.log().failures().empty());
     }
 }
 

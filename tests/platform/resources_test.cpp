@@ -349,6 +349,30 @@ TEST_F(VectorArtTest, TheCacheServesLaterReadsAndRedrawsADamagedFile) {
     EXPECT_TRUE(log_.failures().empty());
 }
 
+// Drawn art is served from its kept file from the first read on (a first run holds no more than
+// the next), and pixels let go once drawn come back whole from the file; art without a file of its
+// own keeps its pixels.
+TEST_F(VectorArtTest, ArtLetGoOfComesBackWhole) {
+    writeTable("{}");
+    writeSvg(assets() / "Places/Stage.svg", "#ff0000");
+    const struct {
+        const char* what;
+        bool cached;
+        bool mapped;
+    } cases[] = {{"drawn now", true, true}, {"read from the cache", true, true}, {"no cache folder", false, false}};
+    for (const auto& c : cases) {
+        ArtStore::shared().clear();
+        Resources resources = c.cached ? makeWithVector() : Resources(ArtFolders{assets(), emoji(), vector(), {}}, fonts_, log_);
+        auto stage = resources.sprite("Places/Stage", 64, 48);
+        ASSERT_TRUE(stage) << c.what;
+        EXPECT_EQ(stage->mapped, c.mapped) << c.what;
+        stage->letPixelsGo();
+        for (int y : {0, 24, 47})
+            for (int x : {8, 32, 55}) ASSERT_EQ(pixel(*stage, x, y), kRed) << c.what << " at " << x << "," << y;
+    }
+    EXPECT_TRUE(log_.failures().empty());
+}
+
 TEST_F(VectorArtTest, ASpriteListDecodesOnlyTheEntriesItIsAskedFor) {
     writeTable("{}");
     for (const char* card : {"card_0", "card_1", "card_2"}) writeSolidPng(assets() / "Story" / (std::string(card) + ".png"), kRed, 8, 8);
