@@ -1,5 +1,6 @@
 # The emoji art an installed game carries: for each set the game reads, the files its emoji table
-# uses (or the whole set), copied at build time into <build>/art/<name>/ with the set's license.
+# uses (or the whole set), copied at build time into <build>/art/<name>/ with the set's license,
+# and the vector pictures the game draws large.
 set(VELMORA_NPM_DIR "" CACHE PATH "node_modules of the emoji sets (default: the per-user folder tools/setup.sh fills)")
 if(NOT VELMORA_NPM_DIR)
   if(DEFINED ENV{XDG_DATA_HOME} AND NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
@@ -36,6 +37,25 @@ endfunction()
 # Whole: a player may type any emoji of the set in a name, and a text draws it from here.
 velmora_art_set(fluent-emoji-3d FROM "${VELMORA_NPM_DIR}/@lobehub/fluent-emoji-3d/assets"
                 EXTENSIONS webp png LICENSE "${PROJECT_SOURCE_DIR}/packaging/licenses/fluent-emoji-3d.txt" WHOLE)
+
+# The vector edition, for art drawn larger than 256 px (a portrait, a girl's face): the pictures
+# assets/emoji_vector.json names, taken out of the set's one JSON file by velmora_vector_art into
+# <build>/art/fluent-emoji/, where an installed game looks for them.
+set(vector_icons "${VELMORA_NPM_DIR}/@iconify-json/fluent-emoji/icons.json")
+set(vector_names "${PROJECT_SOURCE_DIR}/assets/emoji_vector.json")
+set(vector_license "${PROJECT_SOURCE_DIR}/packaging/licenses/fluent-emoji.txt")
+set(vector_stamp "${CMAKE_BINARY_DIR}/art-fluent-emoji.stamp")
+if(EXISTS "${vector_icons}")
+  add_custom_command(OUTPUT "${vector_stamp}"
+    COMMAND velmora_vector_art "${vector_icons}" "${vector_names}" "${VELMORA_ART_DIR}/fluent-emoji" "${vector_license}"
+    COMMAND ${CMAKE_COMMAND} -E touch "${vector_stamp}"
+    DEPENDS velmora_vector_art "${vector_icons}" "${vector_names}" "${vector_license}"
+    COMMENT "Taking the fluent-emoji vector art out of its set")
+  set_property(GLOBAL APPEND PROPERTY velmora_art_stamps "${vector_stamp}")
+else()
+  message(STATUS "art: the vector set is not at ${vector_icons}; the installed game draws large art from the "
+                 "256 px set (tools/setup.sh installs it)")
+endif()
 
 get_property(art_stamps GLOBAL PROPERTY velmora_art_stamps)
 add_custom_target(velmora_art ALL DEPENDS ${art_stamps})

@@ -40,6 +40,12 @@ else
   echo "install: the build had no emoji set to copy (tools/setup.sh could not fetch it); not checking the art"
   art=()
 fi
+# The vector pictures the game draws large, when the build had the vector set to take them from.
+if [ -f build/default/art/fluent-emoji/LICENSE ]; then
+  art+=(./usr/share/velmora/art/fluent-emoji/LICENSE ./usr/share/velmora/art/fluent-emoji/woman-curly-hair-dark.svg)
+else
+  echo "install: the build had no vector set to take art from; not checking the vector art"
+fi
 if grep -n "${faults[@]}" "$work/autoplay.log"; then
   echo "install: the installed copy reached outside its prefix or lacked art"
   exit 1
