@@ -35,7 +35,8 @@ std::shared_ptr<const CanvasLook::Tables> CanvasLook::tablesFor(const Setting& s
     return made.emplace(s, std::move(tables)).first->second;
 }
 
-void CanvasLook::composeScribble(const Image* source, const PixelCanvas& canvas, Image& display, const PixelRect& area) {
+void CanvasLook::composeScribble(const Image* source, const PixelCanvas& canvas, Image& display, const PixelRect& area,
+                                 const std::uint8_t* uniform) {
     const int w = canvas.width(), h = canvas.height();
     const bool sameSize = source && source->width() == w && source->height() == h;
     if (source && !sameSize) {
@@ -44,11 +45,13 @@ void CanvasLook::composeScribble(const Image* source, const PixelCanvas& canvas,
     }
     const std::uint8_t* alpha = tables_->alpha.data();
     const auto& t = tables_->tinted;
+    const std::uint8_t one[4] = {0, 0, 0, uniform ? *uniform : std::uint8_t{0}};  // the uniform pixel's coverage
     for (int y = area.y0; y < area.y1; ++y) {
         std::uint32_t* out = display.row(y);
-        const std::uint8_t* p = canvas.pixel(area.x0, y);
+        const std::uint8_t* p = uniform ? one : canvas.pixel(area.x0, y);
+        const int step = uniform ? 0 : 4;
         const std::uint32_t* from = source ? source->row(y * source->height() / h) : nullptr;
-        for (int x = area.x0; x < area.x1; ++x, p += 4) {
+        for (int x = area.x0; x < area.x1; ++x, p += step) {
             const std::uint32_t s = !from ? 0xFFFFFFFFu : sameSize ? from[x] : from[columns_[static_cast<std::size_t>(x)]];
             out[x] = std::uint32_t{alpha[(s >> 24) << 8 | p[3]]} << 24 | std::uint32_t{t[0][(s >> 16) & 0xFF]} << 16 |
                      std::uint32_t{t[1][(s >> 8) & 0xFF]} << 8 | t[2][s & 0xFF];
@@ -56,7 +59,8 @@ void CanvasLook::composeScribble(const Image* source, const PixelCanvas& canvas,
     }
 }
 
-void CanvasLook::compose(const Material& mat, const PixelCanvas& canvas, Image& display, const PixelRect& area) {
+void CanvasLook::compose(const Material& mat, const PixelCanvas& canvas, Image& display, const PixelRect& area,
+                         std::optional<std::uint8_t> coverage) {
     const Color tint = mat.color();
     const float alpha = mat.getFloat("_Alpha"), cutoff = mat.getFloat("_Cutoff");
     const Sprite mask = mat.texture("_MaskTex");
@@ -68,7 +72,7 @@ void CanvasLook::compose(const Material& mat, const PixelCanvas& canvas, Image& 
             setting_ = s;
             tables_ = tablesFor(s);
         }
-        composeScribble(source.get(), canvas, display, area);
+        composeScribble(source.get(), canvas, display, area, coverage ? &*coverage : nullptr);
         return;
     }
     const int w = canvas.width(), h = canvas.height();

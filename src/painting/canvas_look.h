@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "painting/material.h"
@@ -24,8 +25,10 @@ inline float alphaOf(std::uint32_t argb) { return (argb >> 24) / 255.f; }
 // every layer, as a rub re-composes its rectangle every frame and a shown layer its whole canvas.
 class CanvasLook {
 public:
-    // Brings `area` of `display` (as large as the canvas) up to date with `canvas`.
-    void compose(const Material& mat, const PixelCanvas& canvas, Image& display, const PixelRect& area);
+    // Brings `area` of `display` (as large as the canvas) up to date with `canvas`. With `coverage`,
+    // every canvas pixel in `area` has that alpha (a layer's start): it need not be read.
+    void compose(const Material& mat, const PixelCanvas& canvas, Image& display, const PixelRect& area,
+                 std::optional<std::uint8_t> coverage = std::nullopt);
 
 private:
     struct Setting {
@@ -37,7 +40,9 @@ private:
         std::array<std::array<std::uint8_t, 256>, 3> tinted{};  // [channel][source byte]
     };
     static std::shared_ptr<const Tables> tablesFor(const Setting& s);
-    void composeScribble(const Image* source, const PixelCanvas& canvas, Image& display, const PixelRect& area);
+    // `uniform`: the one coverage byte of the area, or null to read the canvas.
+    void composeScribble(const Image* source, const PixelCanvas& canvas, Image& display, const PixelRect& area,
+                         const std::uint8_t* uniform);
 
     Setting setting_;
     std::shared_ptr<const Tables> tables_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "painting/canvas_uploads.h"
 #include "painting/stamp_cache.h"
@@ -178,7 +179,10 @@ void RenderTexturePainter::prepareRows(Ahead& ahead, int rows) {
     if (!ahead.picture || ahead.rowsMade >= canvas.height()) return;
     const int y0 = ahead.rowsMade, y1 = y0 + std::min(rows, canvas.height() - y0);
     startCanvas(canvas, y0, y1);
-    look_.compose(*ahead.look, canvas, *ahead.picture, {0, y0, canvas.width(), y1});
+    // A layer starts with one coverage throughout, unless it shows its source.
+    std::optional<std::uint8_t> coverage;
+    if (!(isShowSource && m_sourceTex)) coverage = static_cast<std::uint8_t>(std::lround(resetColour().a() * 255));
+    look_.compose(*ahead.look, canvas, *ahead.picture, {0, y0, canvas.width(), y1}, coverage);
     ahead.rowsMade = y1;
     if (y1 == canvas.height()) canvas.takeChanged();
 }

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +13,7 @@
 #include <system_error>
 
 #include "platform/art_store.h"
+#include "platform/checked_record.h"
 #include "platform/log.h"
 
 namespace velmora {
@@ -72,32 +72,25 @@ bool fits(const Header& header, int width, int height) {
 // The file is mapped rather than read: its pages are the page cache's own, so a picture costs no
 // copy and no fresh memory. Kept files are only ever replaced by a rename, never rewritten in
 // place, so a mapping keeps the file it was made from. Its checksum is checked the first time it
-// is read, once its bytes are on the disk (a crash just after it was written could otherwise leave
-// a record of a file the disk never got); the folder's record of checked files spares later runs
-// and fresh games (autoplay's, a scene come back to) the reading through: they map the file, and
-// only the pages that are drawn are ever touched.
+// is read; fresh games (autoplay's, a scene come back to) and, through the folder's record of
+// files found whole, later runs map it without reading it through: only the pages that are drawn
+// are ever touched.
 // `justKept`: the file was written from the image in hand a moment ago, so its bytes need no check.
 std::shared_ptr<Image> readKept(const fs::path& file, const fs::path& folder, int width, int height, const std::string& name,
                                 bool justKept = false) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
     Header header{};
-    const bool read = ::fstat(fd, &info) == 0 && ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header);
+    const auto stamp = fileStamp(fd);
+    const bool read = stamp && ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header);
     const std::size_t length = sizeof header + std::size_t(header.width) * std::size_t(header.height) * 4;
-    const ArtStore::FileStamp stamp{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), std::uint64_t(info.st_size),
-                                    info.st_mtim.tv_sec * 1'000'000'000ll + info.st_mtim.tv_nsec,
-                                    info.st_ctim.tv_sec * 1'000'000'000ll + info.st_ctim.tv_nsec};
     ArtStore& store = ArtStore::shared();
     void* mapped = MAP_FAILED;
-    if (read && fits(header, width, height) && std::uint64_t(info.st_size) == length)
+    if (read && fits(header, width, height) && stamp->size == length)
         mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    ::close(fd);
     if (mapped == MAP_FAILED) return nullptr;
-    const bool check = !justKept && !store.checked(stamp, folder);
+    const bool check = !justKept && !store.checked(*stamp, folder);
     // A file to check is read through at once, so its pages are mapped in one go rather than fault
     // by fault (for reading: the pages stay the page cache's). Older kernels just fault them in.
     if (check) ::madvise(mapped, length, MADV_POPULATE_READ);
@@ -108,7 +101,7 @@ std::shared_ptr<Image> readKept(const fs::path& file, const fs::path& folder, in
     image->mapped = true;
     if (check) {
         if (checksum(*image) != header.checksum) return nullptr;
-        if (::fdatasync(fd) == 0) store.markChecked(stamp, folder);
+        store.markChecked(*stamp, folder, file);
         // Read through for the check; what is drawn comes back when it is drawn.
         image->letPixelsGo();
     }

@@ -36,7 +36,7 @@ public:
     std::shared_ptr<Image> get(const std::filesystem::path& source, int width, int height, const std::string& name,
                                const std::function<std::shared_ptr<Image>()>& make, std::string_view variant = {});
     // Notes in the folder which files this process found whole, so later runs need not read them
-    // through (at a scene change, and when the game ends).
+    // through; it waits on the disk, so it is done as the game ends.
     void keepRecord();
     // The file that keeps it; empty without a folder or when the source is not there.
     std::filesystem::path fileFor(const std::filesystem::path& source, int width, int height,

@@ -45,19 +45,19 @@ bool ArtStore::checked(const FileStamp& stamp, const std::filesystem::path& fold
     return checked_.contains(stamp);
 }
 
-void ArtStore::markChecked(const FileStamp& stamp, const std::filesystem::path& folder) {
+void ArtStore::markChecked(const FileStamp& stamp, const std::filesystem::path& folder, const std::filesystem::path& file) {
     std::lock_guard lock(mutex_);
     checked_.insert(stamp);
-    unrecorded_[folder].insert(stamp);
+    unrecorded_[folder].emplace(stamp, file);
 }
 
 void ArtStore::keepRecords() {
-    std::map<std::filesystem::path, std::set<FileStamp>> unrecorded;
+    std::map<std::filesystem::path, std::map<FileStamp, std::filesystem::path>> unrecorded;
     {
         std::lock_guard lock(mutex_);
         unrecorded.swap(unrecorded_);
     }
-    for (const auto& [folder, stamps] : unrecorded) addToCheckedRecord(folder, stamps);
+    for (const auto& [folder, files] : unrecorded) recordWholeFiles(folder, files);
 }
 
 }  // namespace velmora

@@ -48,9 +48,9 @@ public:
     // that recorded it in the folder: a file with the same stamp has the same bytes, and need not be
     // read through again.
     bool checked(const FileStamp& stamp, const std::filesystem::path& folder);
-    // A file of `folder` whose checksum held and whose bytes are on the disk.
-    void markChecked(const FileStamp& stamp, const std::filesystem::path& folder);
-    // Adds the files this process checked to their folders' records.
+    // A file of `folder` whose checksum held.
+    void markChecked(const FileStamp& stamp, const std::filesystem::path& folder, const std::filesystem::path& file);
+    // Adds the files this process checked to their folders' records (waiting on the disk for them).
     void keepRecords();
 
 private:
@@ -58,7 +58,7 @@ private:
     std::map<Key, std::shared_ptr<Image>> images_;
     std::set<FileStamp> checked_;
     std::set<std::filesystem::path> recordsRead_;
-    std::map<std::filesystem::path, std::set<FileStamp>> unrecorded_;
+    std::map<std::filesystem::path, std::map<FileStamp, std::filesystem::path>> unrecorded_;
 };
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "platform/checked_record.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -81,6 +83,25 @@ void addToCheckedRecord(const fs::path& folder, const std::set<ArtStore::FileSta
     }
     fs::rename(aside, recordFile(folder), error);
     if (error) fs::remove(aside, error);
+}
+
+std::optional<ArtStore::FileStamp> fileStamp(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::nullopt;
+    return ArtStore::FileStamp{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), std::uint64_t(info.st_size),
+                               info.st_mtim.tv_sec * 1'000'000'000ll + info.st_mtim.tv_nsec,
+                               info.st_ctim.tv_sec * 1'000'000'000ll + info.st_ctim.tv_nsec};
+}
+
+void recordWholeFiles(const fs::path& folder, const std::map<ArtStore::FileStamp, fs::path>& files) {
+    std::set<ArtStore::FileStamp> synced;
+    for (const auto& [stamp, file] : files) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (fileStamp(fd) == stamp && ::fdatasync(fd) == 0) synced.insert(stamp);
+        ::close(fd);
+    }
+    addToCheckedRecord(folder, synced);
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "platform/art_store.h"
@@ -13,5 +15,11 @@ std::set<ArtStore::FileStamp> readCheckedRecord(const std::filesystem::path& fol
 // Adds `stamps` to the folder's record, written aside and renamed over it; other runs may add to
 // it at the same time (the last rename wins; what it lacks is checked again).
 void addToCheckedRecord(const std::filesystem::path& folder, const std::set<ArtStore::FileStamp>& stamps);
+// Adds the files found whole to the record once their bytes are on the disk (a crash just after a
+// file was written could otherwise leave a record of bytes the disk never got); a file whose stamp
+// is no longer the one checked is left out. Syncing waits on the disk: a game does this as it ends.
+void recordWholeFiles(const std::filesystem::path& folder, const std::map<ArtStore::FileStamp, std::filesystem::path>& files);
+// An open file's stamp.
+std::optional<ArtStore::FileStamp> fileStamp(int fd);
 
 }  // namespace velmora

@@ -100,7 +100,6 @@ void Resources::preload(const std::string& resourcePath, int width, int height) 
 void Resources::sceneChanged() {
     held_.clear();
     ArtStore::shared().sweep();
-    cache_.keepRecord();
 }
 
 bool Resources::sharpensWhenLarger(const std::string& resourcePath) {

@@ -3,6 +3,9 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -96,7 +99,53 @@ std::shared_ptr<Image> renderSvgFile(const std::filesystem::path& file, int widt
     return image;
 }
 
+namespace {
+
+// A length in plain pixels ("330", "12.5px"); false for any other unit or none.
+bool pixelLength(std::string_view text, double& out) {
+    if (text.ends_with("px")) text.remove_suffix(2);
+    if (text.empty() || text.size() > 32) return false;
+    const std::string number(text);
+    char* end = nullptr;
+    out = std::strtod(number.c_str(), &end);
+    return end == number.c_str() + number.size() && std::isfinite(out) && out > 0;
+}
+
+// The value of ` name="..."` inside an opening tag.
+std::string_view attribute(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool own = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1])) &&
+                         tag.substr(at + name.size(), 2) == "=\"";
+        if (!own) continue;
+        const std::size_t from = at + name.size() + 2, to = tag.find('"', from);
+        return to == std::string_view::npos ? std::string_view{} : tag.substr(from, to - from);
+    }
+    return {};
+}
+
+// The size an SVG's root element declares in plain pixels, read from the start of the file
+// without building the document (as librsvg would: a sliced image asks it as its scene loads).
+bool declaredPixels(const std::filesystem::path& file, double& width, double& height) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(std::size_t(in.gcount()));
+    for (std::size_t at = head.find("<svg"); at != std::string::npos; at = head.find("<svg", at + 1)) {
+        if (at + 4 >= head.size() || !std::isspace(static_cast<unsigned char>(head[at + 4]))) continue;
+        // A comment or declaration before the root could hide or define anything: librsvg reads it.
+        if (head.find("<!") < at) return false;
+        const std::size_t close = head.find('>', at);
+        if (close == std::string::npos) return false;
+        const std::string_view tag = std::string_view(head).substr(at, close - at);
+        return pixelLength(attribute(tag, "width"), width) && pixelLength(attribute(tag, "height"), height);
+    }
+    return false;
+}
+
+}  // namespace
+
 bool svgFileSize(const std::filesystem::path& file, double& width, double& height) {
+    if (declaredPixels(file, width, height)) return true;
     std::unique_ptr<RsvgHandle, Unref> handle(rsvg_handle_new_from_file(file.string().c_str(), nullptr));
     return handle && rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) && width > 0 && height > 0;
 }

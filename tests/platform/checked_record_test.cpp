@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/art_store.h"
 #include "platform/checked_record.h"
@@ -50,19 +53,39 @@ TEST(CheckedRecordTest, RunsAddToTheRecordAndADamagedRecordReadsAsNone) {
     }
 }
 
-// A later run (a fresh store) takes the folder's record: a file checked once is not read through
-// again, in this folder only.
-TEST(CheckedRecordTest, AFreshStoreTakesTheFolderRecord) {
+// A later run (a fresh store) takes the folder's record, made as a game ends: a file found whole
+// is not read through again, in this folder only, and only while it is the file that was checked.
+TEST(CheckedRecordTest, AGameRecordsTheFilesItFoundWholeForTheRunsAfterIt) {
     ScratchFolder folder, other;
+    const auto keptFile = [&](const char* name) {
+        const fs::path file = folder.path() / name;
+        std::ofstream(file) << "pixels";
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        const auto found = fileStamp(fd);
+        ::close(fd);
+        return std::pair{file, *found};
+    };
+    const auto [same, sameStamp] = keptFile("same.px2");
+    const auto [changed, changedStamp] = keptFile("changed.px2");
+    const auto [gone, goneStamp] = keptFile("gone.px2");
     ArtStore& store = ArtStore::shared();
     store.clear();
-    EXPECT_FALSE(store.checked(stamp(9), folder.path()));
-    store.markChecked(stamp(9), folder.path());
+    EXPECT_FALSE(store.checked(sameStamp, folder.path()));
+    store.markChecked(sameStamp, folder.path(), same);
+    store.markChecked(changedStamp, folder.path(), changed);
+    store.markChecked(goneStamp, folder.path(), gone);
+    // Replaced by a rename after the check, or removed, before the game ends.
+    std::ofstream(folder.path() / "new.px2") << "other pixels";
+    fs::rename(folder.path() / "new.px2", changed);
+    fs::remove(gone);
     store.keepRecords();
+
     store.clear();
-    EXPECT_FALSE(store.checked(stamp(9), other.path())) << "another folder's record does not hold it";
+    EXPECT_TRUE(store.checked(sameStamp, folder.path()));
+    EXPECT_FALSE(store.checked(changedStamp, folder.path())) << "a file replaced since is checked again";
+    EXPECT_FALSE(store.checked(goneStamp, folder.path()));
     store.clear();
-    EXPECT_TRUE(store.checked(stamp(9), folder.path()));
+    EXPECT_FALSE(store.checked(sameStamp, other.path())) << "another folder's record does not hold it";
     store.clear();
 }
 
