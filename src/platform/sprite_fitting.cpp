@@ -12,6 +12,10 @@ namespace velmora {
 namespace {
 
 constexpr float kSmallest = 64, kStep = 1.25f, kLargest = 4096;
+// Past a thousand pixels a step of a quarter would draw large art (a backdrop, a close-up face) at
+// up to half as many pixels again as it shows, and its filters take memory by the pixel: large
+// art is drawn within a few pixels of its size.
+constexpr float kFine = 1024, kFineStep = 64;
 
 // `sprite` shown at `drawn` picture pixels: asked again at that size when that makes it sharper, or,
 // with `shaped`, when the picture it has is of another shape (a sliced image cuts its own shape).
@@ -34,7 +38,11 @@ Vec2 absolute(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
 
 int fittedSize(float pixels) {
     float step = kSmallest;
-    while (step < pixels && step < kLargest) step *= kStep;
+    while (step < pixels && step < kLargest) {
+        // Half a pixel over a multiple (a full-screen backdrop, give or take rounding) keeps it.
+        if (step * kStep > kFine) return int(std::min(kLargest, std::ceil((pixels - 0.5f) / kFineStep) * kFineStep));
+        step *= kStep;
+    }
     return int(std::lround(step));
 }
 

@@ -448,15 +448,21 @@ std::size_t pagesInMemory(const Image& image) {
     return present;
 }
 
-// Art read from its kept file leaves memory once a texture holds what is drawn of it, whether it
-// is drawn at its own size, fitted to another or greyed, and comes back from the file when read.
-TEST(RendererArt, KeptArtLeavesMemoryOnceDrawn) {
-    ScratchFolder scratch;
+// An assets folder whose one picture, "Places/Hall", is a green square drawn from vector art.
+std::filesystem::path greenHallAssets(const ScratchFolder& scratch) {
     const std::filesystem::path assets = scratch.path() / "assets";
     std::filesystem::create_directories(assets / "Places");
     std::ofstream(assets / "emoji_map.json") << "{}";
     std::ofstream(assets / "Places/Hall.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32"><rect width="32" height="32" fill="#00ff00"/></svg>)";
+    return assets;
+}
+
+// Art read from its kept file leaves memory once a texture holds what is drawn of it, whether it
+// is drawn at its own size, fitted to another or greyed, and comes back from the file when read.
+TEST(RendererArt, KeptArtLeavesMemoryOnceDrawn) {
+    ScratchFolder scratch;
+    const std::filesystem::path assets = greenHallAssets(scratch);
     const struct {
         const char* what;
         float scale;  // the picture is drawn at a quarter of the screen's size
@@ -486,6 +492,37 @@ TEST(RendererArt, KeptArtLeavesMemoryOnceDrawn) {
         EXPECT_EQ(hall->row(200)[200], 0xFF00FF00u);
         EXPECT_TRUE(engine.log().failures().empty());
     }
+}
+
+// Vector art shown larger than its pixels is drawn again a little above the size it shows: small
+// art on a few steps, so a bouncing tool asks for a handful of sizes; large art within 64 px, so a
+// close-up face or a backdrop is not drawn at half as many pixels again as it shows.
+TEST(RendererArt, VectorArtShownLargerIsDrawnJustAboveTheSizeItShows) {
+    ScratchFolder scratch;
+    const std::filesystem::path assets = greenHallAssets(scratch);
+    const struct {
+        float shown;  // picture pixels
+        int drawn;
+    } cases[] = {{110, 125}, {900, 931}, {940, 960}, {1000, 1024}, {1920, 1920}, {1964, 1984}, {5000, 4096}};
+    EngineOptions options = headlessOptions(scratch.path(), 1920, 1080);
+    options.assetsDir = assets;
+    Engine engine(options);
+    const float pixelsPerUnit = engine.camera().pixelsPerUnit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        SceneObject* object = engine.create("Hall");
+        auto* sprite = object->add<SpriteRenderer>();
+        sprite->sprite = engine.resources().sprite("Places/Hall", 64, 64);
+        sprite->size = {c.shown / pixelsPerUnit, c.shown / pixelsPerUnit};
+        int width = 0, height = 0;
+        engine.renderer().capture(width, height);
+        ASSERT_TRUE(sprite->sprite);
+        EXPECT_EQ(sprite->sprite->width(), c.drawn);
+        EXPECT_EQ(sprite->sprite->height(), c.drawn);
+        EXPECT_LE(c.shown, 1.25f * float(c.drawn)) << "never drawn larger than 1.25 times its pixels";
+        object->setActive(false);
+    }
+    EXPECT_TRUE(engine.log().failures().empty());
 }
 
 TEST(RendererPicture, LetterboxesTheGradientAndNeedsNoDisplay) {
