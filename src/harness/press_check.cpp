@@ -9,22 +9,6 @@
 
 namespace velmora {
 
-ScreenBox screenBoxOf(Engine& engine, const SceneObject& object) {
-    const Vec3 p = object.position();
-    const Vec3 s = object.lossyScale();
-    if (object.ui) {
-        const Vec2 half{std::abs(object.size.x * s.x) / 2, std::abs(object.size.y * s.y) / 2};
-        const Vec2 c = Camera::uiToScreen(p.xy());
-        return {c - half, c + half};
-    }
-    Vec2 size{1, 1};
-    if (auto* r = object.get<SpriteRenderer>()) size = r->drawnSize();
-    else if (auto* c = object.get<BoxCollider>()) size = c->size;
-    const Vec2 half{std::abs(size.x * s.x) / 2, std::abs(size.y * s.y) / 2};
-    const Camera& cam = engine.camera();
-    return {cam.worldToScreen(p.xy() - half), cam.worldToScreen(p.xy() + half)};
-}
-
 namespace {
 
 float shareOnScreen(const ScreenBox& box) {

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/pointer.h"
 #include "platform/resources.h"
+#include "platform/screen_box.h"
 #include "platform/tweens.h"
 #include "shell/scene_ops.h"
 #include "shell/tool_glow.h"
@@ -62,15 +63,26 @@ SceneObject* pill(SceneObject& parent, const std::string& name, const std::strin
     return p;
 }
 
-// A press on `pressable` wiggles `place` and shows `words` over it for a while.
+// Where a note about `place` goes on the canvas: just above the card, or below it when there is no
+// room above, so that the card and its lock stay in view beside what the note says; the whole
+// note stays on screen.
+Vec2 notePlace(SceneObject& place, Vec2 size) {
+    constexpr float kGap = 12, kEdge = 12;
+    ScreenBox card = screenBoxOf(place.engine(), place);
+    if (SceneObject* lock = place.findPath("Lock")) card = card.joined(screenBoxOf(place.engine(), *lock));
+    float y = card.max.y + kGap + size.y / 2;
+    if (y + size.y / 2 > Camera::kHeight - kEdge) y = card.min.y - kGap - size.y / 2;
+    const Vec2 at = Camera::screenToUi({(card.min.x + card.max.x) / 2, y});
+    const Vec2 reach = (Vec2{Camera::kWidth, Camera::kHeight} - size) * 0.5f - Vec2{kEdge, kEdge};
+    return {std::clamp(at.x, -reach.x, reach.x), std::clamp(at.y, -reach.y, reach.y)};
+}
+
+// A press on `pressable` wiggles `place` and shows `words` beside it for a while.
 void noteOnPress(SceneObject& place, SceneObject& pressable, const std::string& words) {
     SceneObject* canvas = place.engine().find("Canvas", nullptr, false);
     if (!canvas) return;
-    const Vec2 size{600, 96};
-    Vec2 at = uiPointOf(place) + Vec2{0, 40};
-    const float reach = (Camera::kWidth - size.x) / 2 - 20;  // the whole note stays on screen
-    at.x = std::clamp(at.x, -reach, reach);
-    SceneObject* note = pill(*canvas, place.name + " note", words, at, size, Color::white());
+    const Vec2 size{600, 84};
+    SceneObject* note = pill(*canvas, place.name + " note", words, notePlace(place, size), size, Color::white());
     note->setActive(false);
     auto* b = pressable.add<PressNote>();
     b->card = place.ref();

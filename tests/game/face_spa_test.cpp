@@ -13,6 +13,7 @@
 #include "platform/components.h"
 #include "platform/prefs_store.h"
 #include "platform/resources.h"
+#include "platform/screen_box.h"
 #include "shell/drag.h"
 
 namespace velmora {
@@ -180,6 +181,29 @@ TEST(FaceSpa, TheNextButtonComesOnlyAfterAllEightSteps) {
         EXPECT_EQ(h.record("Scene_name"), "Hspa");
         EXPECT_TRUE(h.failures().empty()) << h.failures().front();
     }
+}
+
+// The coverage bar shows while a rubbing step runs, where it covers nothing the player looks at:
+// not the girl's face with its marks and her crown, the tools or the home button, nor the banner's strip
+// at the bottom centre; and it is whole on screen.
+TEST(FaceSpa, TheCoverageBarCoversNothingThePlayerLooksAt) {
+    Harness h;
+    openFaceSpa(h);
+    h.tap("Soap_obj/#0");
+    h.wait(0.6);
+    SceneObject* bar = h.resolve("Canvas/Slider");
+    ASSERT_EQ(bar->localScale.x, 1.f) << "the bar shows while the soap is in use";
+    Engine& e = h.engine();
+    const ScreenBox box = screenBoxOf(e, *bar);
+    EXPECT_TRUE(wholeScreen().holds(box)) << "whole on screen";
+    const ScreenBox banner{{(Camera::kWidth - 320) / 2, 0}, {(Camera::kWidth + 320) / 2, 50}};
+    EXPECT_FALSE(box.overlaps(banner)) << "under the banner";
+    // Her face is where the dirt lies, every mark on it; her crown stands above it, up to the top.
+    const ScreenBox dirt = screenBoxOf(e, *h.resolve("dirt"));
+    EXPECT_FALSE(box.overlaps({dirt.min, {dirt.max.x, Camera::kHeight}})) << "over her face or crown";
+    for (const char* name : {"Tool_panel", "Home_btn"})
+        EXPECT_FALSE(box.overlaps(screenBoxOf(e, *h.resolve(name)))) << "over " << name;
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/components.h"
 #include "platform/pointer.h"
 #include "platform/resources.h"
+#include "platform/screen_box.h"
 #include "platform/tweens.h"
 #include "shell/guidance.h"
 #include "shell/tool_glow.h"
@@ -366,6 +367,66 @@ TEST(PointingHand, AShownHandKeepsTheRuleAndATappedOneStaysInView) {
     EXPECT_FALSE(s.h.visible(*slider));
     EXPECT_TRUE(s.h.visible(*tapped));
     EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+}
+
+// Where a locked place's note stands, against the place and its lock; "" when the player sees all
+// three whole: the note on screen, just beside the card, covering neither the card nor its lock.
+std::string noteProblem(Harness& h, SceneObject& place, SceneObject& note) {
+    Engine& e = h.engine();
+    const ScreenBox n = screenBoxOf(e, note);
+    ScreenBox card = screenBoxOf(e, place);
+    SceneObject* lock = place.findPath("Lock");
+    if (lock) card = card.joined(screenBoxOf(e, *lock));
+    if (!wholeScreen().holds(n)) return "off screen";
+    if (n.overlaps(card)) return lock ? "over the card or its lock" : "over the card";
+    const float apart = std::max(n.min.y - card.max.y, card.min.y - n.max.y);
+    if (apart > 40) return "far from the card";
+    return "";
+}
+
+// A press on a locked place says what to finish first beside it, above the card where there is
+// room and below it where there is none, inside the screen, so the lock stays in view.
+TEST(Guidance, ALockedPlacesNoteLeavesTheCardAndItsLockInView) {
+    struct Case {
+        int scene;
+        const char* place;
+        const char* press;
+    };
+    const Case cases[] = {
+        {22, "Places/Glamselection", "Places/Glamselection/#3"},      // top row, by the title
+        {22, "Places/Quiz selection", "Places/Quiz selection/#3"},    // under another card
+        {22, "Places/Fashion _contest", "Places/Fashion _contest"},  // at the right
+        {3, "City2", "City2"},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        h.openScene(c.scene);
+        ASSERT_TRUE(h.tap(c.press)) << c.press;
+        h.frames(2);
+        SceneObject* note = h.resolve(std::string("Canvas/") + h.resolve(c.place)->name + " note");
+        ASSERT_TRUE(note && h.visible(*note)) << c.place;
+        h.wait(0.4);  // the wiggle is over: the card stands as the player sees it
+        EXPECT_EQ(noteProblem(h, *h.resolve(c.place), *note), "") << c.place;
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+
+    // Cards at the screen's edges: one at the top (no room above), one at the right, one on the canvas.
+    Stage s;
+    SceneObject* top = s.worldTool("Top", {0, 3.9f});
+    SceneObject* right = s.worldTool("Right", {8.3f, 0});
+    SceneObject* onCanvas = s.canvas->addChild("Card");
+    onCanvas->ui = true;
+    onCanvas->localPosition = {-850, 300, 0};
+    onCanvas->size = {220, 220};
+    onCanvas->add<UIImage>()->raycastTarget = false;
+    for (SceneObject* card : {top, right, onCanvas}) {
+        guide::lockPlace(*card, *card, "Finish the first one first");
+        SceneObject* note = s.h.resolve("Canvas/" + card->name + " note");
+        ASSERT_TRUE(note) << card->name;
+        EXPECT_EQ(noteProblem(s.h, *card, *note), "") << card->name;
+    }
+    EXPECT_LT(screenBoxOf(s.h.engine(), *s.h.resolve("Canvas/Top note")).max.y,
+              screenBoxOf(s.h.engine(), *top).min.y) << "no room above: the note goes below";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "painting/paint_complete_checker.h"
 #include "platform/components.h"
 #include "platform/pointer.h"
+#include "platform/screen_box.h"
 #include "platform/sound.h"
 #include "shell/drag.h"
 #include "shell/drawn_bounds.h"
@@ -171,6 +172,28 @@ TEST(HandSpa, EveryToolIsOfferedInTurnAndTheRemoverIsPutAwayWhenTheNailsAreClean
     EXPECT_FALSE(s.h.resolve("cotton")->get<Drag>());
     s.h.wait(2.5);
     EXPECT_TRUE(s.h.visible(*s.h.resolve("Next_btn")));
+}
+
+// The tool strip slides up once the cream has sunk in: before and after, each tool (with its tick)
+// is either wholly on screen or wholly off it, never a sliver at the edge.
+TEST(HandSpa, TheToolStripShowsEachToolWholeOrNotAtAll) {
+    HandSpa s;
+    auto look = [&](const char* when) {
+        for (const char* tool : {"Soap_btn", "Towel_btn", "Cream_btn", "Nailcutter", "NailRemover"}) {
+            SceneObject* button = s.h.resolve(tool);
+            ScreenBox box = screenBoxOf(s.h.engine(), *button);
+            if (SceneObject* tick = button->findPath("Done_tick"); tick && tick->activeInHierarchy())
+                box = box.joined(screenBoxOf(s.h.engine(), *tick));
+            EXPECT_TRUE(wholeScreen().holds(box) || !box.overlaps(wholeScreen())) << tool << " is cut off " << when;
+        }
+    };
+    look("at the start");
+    s.soap();
+    s.towel();
+    s.cream();
+    look("once the strip has slid to the nail tools");
+    EXPECT_TRUE(s.h.resolve("Nailcutter")->get<Button>()->interactable);
+    EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/prefs_store.h"
 #include "platform/resources.h"
 #include "shell/drag.h"
+#include "shell/drawn_bounds.h"
 
 namespace velmora {
 namespace {
@@ -275,6 +277,31 @@ TEST(Kitchen, TheFruitPanelShowsWhatIsChosenAndWhatComesNext) {
     h.wait(0.5);
     EXPECT_TRUE(shows("Strawberry_chosen"));
     EXPECT_TRUE(shows("Banana_chosen"));
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+// Both fruits lie on the plate once plated: every piece stays inside the plate's pink ring, none
+// hangs over its rim.
+TEST(Kitchen, ThePlatedFruitLiesInsideThePlatesRing) {
+    KitchenVisit k;
+    k.cutAndPlateBoth();
+    Harness& h = k.h;
+    const auto ring = drawnBounds(*h.resolve("Plate/Ring"));
+    ASSERT_TRUE(ring);
+    const Vec2 centre = (ring->min + ring->max) * 0.5f;
+    const float radius = (ring->max.x - ring->min.x) / 2;
+    for (const char* piece : {"Step4", "Step4/Slice_0", "Step4/Slice_2", "Step4/Slice_4", "Stawbery_cutting",
+                              "Stawbery_cutting/Half_0", "Stawbery_cutting/Half_1"}) {
+        const auto box = drawnBounds(*h.resolve(piece));
+        ASSERT_TRUE(box) << piece;
+        const Vec2 mid = (box->min + box->max) * 0.5f;
+        // The outermost points of round art: the middles of its box's sides.
+        for (Vec2 edge :
+             {Vec2{box->min.x, mid.y}, Vec2{box->max.x, mid.y}, Vec2{mid.x, box->min.y}, Vec2{mid.x, box->max.y}}) {
+            const Vec2 d = edge - centre;
+            EXPECT_LE(std::hypot(d.x, d.y), radius) << piece << " reaches past the ring";
+        }
+    }
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
