@@ -19,6 +19,10 @@ inline HarnessOptions quiet() {
     return o;
 }
 
+// A game opens its prefs at start-up (the splash reads them), before any scene. A replay's fresh
+// game does the same, so that a scene's first prefs write is timed as a player meets it.
+inline void startUp(Harness& h) { h.engine().prefs(); }
+
 // A frame is timed from one frame hook to the next, which takes in whatever the scenario did
 // between them; the frame that applied a scene change or started its behaviours is the scene's
 // load and is counted apart. Frames played with the finger down (rubbing, dragging) are also

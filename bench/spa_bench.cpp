@@ -26,6 +26,7 @@ void BM_SpaScenario(benchmark::State& state) {
         FrameTimes run;
         std::ostringstream out;
         Harness h(quiet());
+        startUp(h);
         run.watch(h.engine(), name);
         if (!ScenarioRunner(h, out).skipShots().runFile(std::string(VELMORA_SOURCE_DIR) + "/scenarios/" + name))
             state.SkipWithError(("the scenario failed: " + out.str()).c_str());

@@ -16,6 +16,7 @@ FrameTimes playStoryTimed() {
     std::ostringstream out;
     for (const auto& step : storySteps(quiet(), out)) {
         Harness h(quiet());
+        startUp(h);
         result.watch(h.engine(), step.filename().string());
         ScenarioRunner(h, out).skipShots().runFile(step);
     }

@@ -119,20 +119,19 @@ const Stamp::Footprint& Stamp::footprint(int qx, int qy) const {
                       &plane[static_cast<std::size_t>(n) * w], w, {w00, w10, w01, w11}, cut});
     f.begin.assign(h, 0);
     f.end.assign(h, 0);
-    f.left = w;
-    f.right = 0;
     for (int n = 0; n < h; ++n) {
         const std::uint16_t* row = &plane[static_cast<std::size_t>(n) * w];
         int b = 0, e = w;
         while (b < e && row[b] == 0) ++b;
         while (e > b && row[e - 1] == 0) --e;
+        if (b == e) {
+            f.begin[n] = Stamp::kEmptyBegin;
+            f.end[n] = Stamp::kEmptyEnd;
+            continue;
+        }
         f.begin[n] = b;
         f.end[n] = e;
-        if (b == e) continue;
-        f.left = std::min(f.left, b);
-        f.right = std::max(f.right, e);
     }
-    if (f.left > f.right) f.left = f.right;
     return f;
 }
 

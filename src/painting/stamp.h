@@ -35,9 +35,11 @@ public:
     // per row the part that is not transparent (a round brush leaves its corners empty).
     struct Footprint {
         std::vector<std::uint16_t> alpha;
-        std::vector<int> begin, end;  // per row, where its alphas are not 0
-        int left = 0, right = 0;      // the columns any row covers
+        // Per row, where its alphas are not 0. An empty row runs from far past its end to far
+        // before its start, so that clipping it and widening a span by it change nothing.
+        std::vector<int> begin, end;
     };
+    static constexpr int kEmptyBegin = 1 << 28, kEmptyEnd = -(1 << 28);
     const Footprint& footprint(int qx, int qy) const;
     bool sameAs(const Image& pen, int width, int height, Color tint, float alpha, float cutoff) const;
 

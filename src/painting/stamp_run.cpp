@@ -65,14 +65,15 @@ void StampRun::gather(const StampPlace& at) {
     const CoverageRows rows{plane_.data(), width, &f, w, at.x, at.y, n0, n1};
     if (mode_.add()) addRows(rows);
     else coverRows(rows);
-    // The rows' spans widen to the footprint's box: a few more untouched pixels to finish, and
-    // no per-row bookkeeping while laying.
-    const int x0 = std::max(0, at.x + f.left), x1 = std::min(width, at.x + f.right);
+    // Each row's span widens to what the footprint covers on it: no more pixels to finish than
+    // were laid. Empty rows run from past the end to before the start, and widen nothing.
+    const int* __restrict begin = f.begin.data();
+    const int* __restrict end = f.end.data();
     int* __restrict spanStart = spanStart_.data();
     int* __restrict spanEnd = spanEnd_.data();
-    for (int y = at.y + n0; y < at.y + n1; ++y) {
-        spanStart[y] = std::min(spanStart[y], x0);
-        spanEnd[y] = std::max(spanEnd[y], x1);
+    for (int n = n0; n < n1; ++n) {
+        spanStart[at.y + n] = std::min(spanStart[at.y + n], std::max(at.x + begin[n], 0));
+        spanEnd[at.y + n] = std::max(spanEnd[at.y + n], std::min(at.x + end[n], width));
     }
     firstRow_ = std::min(firstRow_, at.y + n0);
     endRow_ = std::max(endRow_, at.y + n1);
