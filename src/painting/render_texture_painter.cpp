@@ -350,12 +350,14 @@ void RenderTexturePainter::EndDraw() { m_isDrawing = false; }
 void RenderTexturePainter::LerpDraw(Vec2 from, Vec2 to) {
     const Vec2 d = to - from;
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
-    run_.begin(*m_rt, stampFor(*penTex, brushScale, *m_penMat), m_penMat->blend());
+    lastSegmentStamps_ = 0;
     if (length <= 0) return;
+    StampRun& run = StampRun::of(engine());
+    run.begin(*m_rt, stampFor(*penTex, brushScale, *m_penMat), m_penMat->blend());
     const float step = std::min(penTex->width(), penTex->height()) * brushScale * drawLerpDamp;
     if (step <= 0) {
         // No spacing to step by: one stamp where the pointer is, never an endless walk.
-        run_.add(to.x, to.y);
+        run.add(to.x, to.y);
     } else {
         const Vec2 dir = d * (1 / length);
         const float first = step - carry_;
@@ -365,12 +367,13 @@ void RenderTexturePainter::LerpDraw(Vec2 from, Vec2 to) {
             const int count = static_cast<int>((length - first) / step) + 1;
             for (int k = 0; k < count; ++k) {
                 const Vec2 p = from + dir * (first + k * step);
-                run_.add(p.x, p.y);
+                run.add(p.x, p.y);
             }
             carry_ = length - (first + (count - 1) * step);
         }
     }
-    run_.finish();
+    run.finish();
+    lastSegmentStamps_ = run.stamps();
 }
 
 void RenderTexturePainter::VectorGraphicDraw(Vec2 from, Vec2 to, bool drawOutside) {

@@ -86,7 +86,7 @@ public:
     ShaderKind paintShader() const { return ShaderKind::Paint; }
     ShaderKind scribbleShader() const { return ShaderKind::Scribble; }
     bool isDrawing() const { return m_isDrawing; }
-    int lastSegmentStamps() const { return run_.stamps(); }
+    int lastSegmentStamps() const { return lastSegmentStamps_; }
     // The canvas pixel under a screen point, and whether its UV lies in the accepted hit area.
     Vec2 screenToCanvas(Vec2 screenPos, const Camera* camera, bool* onCanvas = nullptr) const;
     // What the screen shows of the canvas, straight ARGB (null before Init).
@@ -136,7 +136,7 @@ private:
         float x = 0, y = 0, w = 1, h = 1;
     } m_uv;
     std::shared_ptr<const Stamp> stamp_;
-    StampRun run_;
+    int lastSegmentStamps_ = 0;
     Sprite display_;
     SpriteRenderer* drawer_ = nullptr;
     CanvasLook look_;

@@ -1,5 +1,7 @@
 #include "painting/stamp_run.h"
 
+#include "platform/engine.h"
+
 #include <algorithm>
 
 namespace velmora {
@@ -24,17 +26,21 @@ void blendStamp(PixelCanvas& canvas, const Stamp& stamp, float cx, float cy, Ble
     canvas.touch(area);
 }
 
+StampRun& StampRun::of(Engine& engine) { return engine.single<StampRun>(); }
+
 void StampRun::begin(PixelCanvas& canvas, const Stamp& stamp, BlendMode mode) {
     canvas_ = &canvas;
     stamp_ = &stamp;
     mode_ = mode;
     stamps_ = 0;
     gathering_ = stamp.uniform() && (mode.over() || mode.destOut() || mode.add());
+    // The plane and the spans only grow: what a run touches it leaves as it found it, for the
+    // next canvas of any size.
     const std::size_t size = static_cast<std::size_t>(canvas.width()) * canvas.height();
-    if (gathering_ && plane_.size() != size) plane_.assign(size, 0);
-    if (static_cast<int>(spanStart_.size()) != canvas.height()) {
-        spanStart_.assign(canvas.height(), canvas.width());
-        spanEnd_.assign(canvas.height(), 0);
+    if (gathering_ && plane_.size() < size) plane_.resize(size, 0);
+    if (static_cast<int>(spanStart_.size()) < canvas.height()) {
+        spanStart_.resize(canvas.height(), kNoSpan);
+        spanEnd_.resize(canvas.height(), 0);
     }
     firstRow_ = canvas.height();
     endRow_ = 0;
@@ -124,7 +130,7 @@ void StampRun::finish() {
                 for (int k = 0; k < 4; ++k) d[k] = static_cast<std::uint8_t>((colour[k] * w + d[k] * (256 - w) + 128) >> 8);
             }
         }
-        spanStart_[y] = width;
+        spanStart_[y] = kNoSpan;
         spanEnd_[y] = 0;
     }
     canvas_->touch(touched);

@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+class Engine;
+
 // Blends one stamp at a fractional centre (canvas pixels) onto the canvas, pixel by pixel,
 // with any blend: taps, merges and stamps of many colours.
 void blendStamp(PixelCanvas& canvas, const Stamp& stamp, float cx, float cy, BlendMode mode);
@@ -20,6 +22,10 @@ void blendStamp(PixelCanvas& canvas, const Stamp& stamp, float cx, float cy, Ble
 // by stamp. The result equals stamping one after the other, without its rounding at each stamp.
 class StampRun {
 public:
+    // One run serves a game's painters in turn (a run goes from `begin` to `finish` within one
+    // segment), so its plane is made once, not at each layer's first stroke.
+    static StampRun& of(Engine& engine);
+
     void begin(PixelCanvas& canvas, const Stamp& stamp, BlendMode mode);
     void add(float cx, float cy);
     void finish();
@@ -38,7 +44,8 @@ private:
     std::vector<StampPlace> places_;  // the segment's stamps, gathered at `finish`
     std::vector<StampPlace> sorted_;  // the same, phase by phase
     std::vector<int> byPhase_;
-    std::vector<int> spanStart_, spanEnd_;
+    static constexpr int kNoSpan = 1 << 30;
+    std::vector<int> spanStart_, spanEnd_;  // per canvas row, [start, end) touched; empty between runs
     int firstRow_ = 0, endRow_ = 0;
     int stamps_ = 0;
 };
