@@ -169,8 +169,9 @@ bool RenderTexturePainter::prepared() const {
 }
 
 void RenderTexturePainter::prepareSome() {
-    // About a fifth of a millisecond of composing.
-    constexpr int kPixelsAFrame = 1 << 16;
+    // About a tenth of a millisecond of composing, and as much again for the system to hand the
+    // band's fresh pages over: a frame that also lays strokes stays well inside its time.
+    constexpr int kPixelsAFrame = 1 << 15;
     if (!prepared()) prepareRows(*ahead_, std::max(1, kPixelsAFrame / std::max(1, ahead_->canvas->width())));
 }
 
