@@ -62,7 +62,7 @@ bool encode(png_structp png, png_infop info, std::FILE* out, const SDL_Surface& 
 // ends on a sync flush, so the pieces join end to end, and their Adler-32 sums combine into the
 // stream's. A band filters a few rows at a time, so deflate reads them from the cache.
 constexpr int kRowsAtATime = 16;
-constexpr int kMostBands = 8;
+constexpr int kMostBands = 16;
 constexpr int kFewestRowsInABand = 64;
 
 struct Band {
