@@ -67,6 +67,8 @@ bool Renderer::openWindow(int width, int height) {
     if (renderer && isCpuGl(renderer)) {
         engine_.log().info("OpenGL draws on the CPU here; using the software renderer, which costs less");
         SDL_DestroyRenderer(renderer);
+        // Left to itself, SDL would show the software renderer's surface through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
