@@ -31,7 +31,7 @@ void BM_ColdFirstOpen(benchmark::State& state) {
     std::string label;
     for (auto _ : state) {
         state.PauseTiming();
-        ArtStore::shared().clear();
+        ArtStore::shared()->clear();
         auto h = std::make_unique<Harness>(quiet());
         if (label.empty()) label = h->engine().sceneTable().byIndex(index)->file;
         // A game opens its prefs at start-up, before any scene (the splash reads them): not part of a scene's open.
@@ -72,13 +72,13 @@ void BM_BusiestSceneArt(benchmark::State& state) {
     };
     // Filled, then read once (checked and recorded), as by the runs before.
     for (int run = 0; from > 0 && run < 2; ++run) {
-        ArtStore::shared().clear();
+        ArtStore::shared()->clear();
         Harness h(options);
         open(h);
     }
     for (auto _ : state) {
         state.PauseTiming();
-        ArtStore::shared().clear();
+        ArtStore::shared()->clear();
         if (from == 0) {
             fs::remove_all(folder);
             fs::create_directories(folder);

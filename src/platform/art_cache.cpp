@@ -76,7 +76,7 @@ bool fits(const Header& header, int width, int height) {
 // files found whole, later runs map it without reading it through: only the pages that are drawn
 // are ever touched.
 // `justKept`: the file was written from the image in hand a moment ago, so its bytes need no check.
-std::shared_ptr<Image> readKept(const fs::path& file, const fs::path& folder, int width, int height, const std::string& name,
+std::shared_ptr<Image> readKept(ArtStore& store, const fs::path& file, const fs::path& folder, int width, int height, const std::string& name,
                                 bool justKept = false) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
@@ -84,7 +84,6 @@ std::shared_ptr<Image> readKept(const fs::path& file, const fs::path& folder, in
     const auto stamp = fileStamp(fd);
     const bool read = stamp && ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header);
     const std::size_t length = sizeof header + std::size_t(header.width) * std::size_t(header.height) * 4;
-    ArtStore& store = ArtStore::shared();
     void* mapped = MAP_FAILED;
     if (read && fits(header, width, height) && stamp->size == length)
         mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
@@ -141,7 +140,7 @@ ArtCache::ArtCache(std::optional<fs::path> folder, Log& log) : folder_(std::move
 ArtCache::~ArtCache() { keepRecord(); }
 
 void ArtCache::keepRecord() {
-    if (folder_) ArtStore::shared().keepRecords();
+    if (folder_) store_->keepRecords();
 }
 
 fs::path ArtCache::fileFor(const fs::path& source, int width, int height, std::string_view variant) const {
@@ -170,11 +169,11 @@ std::shared_ptr<Image> ArtCache::get(const fs::path& source, int width, int heig
                                      const std::function<std::shared_ptr<Image>()>& make, std::string_view variant) {
     const fs::path file = fileFor(source, width, height, variant);
     if (!file.empty())
-        if (auto image = readKept(file, *folder_, width, height, name)) return image;
+        if (auto image = readKept(*store_, file, *folder_, width, height, name)) return image;
     auto image = make();
     if (!image || file.empty() || !keep(*image, file, log_)) return image;
     // Served from the kept file like any later read, so a first run holds no more than the next.
-    if (auto kept = readKept(file, *folder_, width, height, name, true)) return kept;
+    if (auto kept = readKept(*store_, file, *folder_, width, height, name, true)) return kept;
     return image;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/art_store.h"
 #include "platform/image.h"
 
 namespace velmora {
@@ -41,8 +42,11 @@ public:
     // The file that keeps it; empty without a folder or when the source is not there.
     std::filesystem::path fileFor(const std::filesystem::path& source, int width, int height,
                                   std::string_view variant = {}) const;
+    // The decoded art this cache's engine shares with every other engine in the process.
+    ArtStore& store() { return *store_; }
 
 private:
+    std::shared_ptr<ArtStore> store_ = ArtStore::shared();
     std::optional<std::filesystem::path> folder_;
     Log& log_;
 };

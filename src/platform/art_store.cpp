@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-ArtStore& ArtStore::shared() {
-    static ArtStore store;
+std::shared_ptr<ArtStore> ArtStore::shared() {
+    static const auto store = std::make_shared<ArtStore>();
     return store;
 }
 

@@ -18,6 +18,8 @@ namespace velmora {
 // source and a resource path) and the size it was made at. Autoplay builds a fresh game for each
 // story step; they all draw the same pictures, so each is decoded once. An entry that nothing but
 // the store holds any more goes at the next sweep (the engines sweep at every scene change).
+// Every engine's art cache holds the store it was made with, so the store lives as long as the
+// last engine: an engine that ends during the process's exit (a static fixture) still finds it.
 class ArtStore {
 public:
     struct Key {
@@ -34,7 +36,8 @@ public:
         auto operator<=>(const FileStamp&) const = default;
     };
 
-    static ArtStore& shared();
+    // The process's store; keep the pointer for as long as the store is used.
+    static std::shared_ptr<ArtStore> shared();
 
     // The stored image, or the one `make` makes (stored unless null).
     std::shared_ptr<Image> get(const Key& key, const std::function<std::shared_ptr<Image>()>& make);

@@ -99,7 +99,7 @@ void Resources::preload(const std::string& resourcePath, int width, int height) 
 
 void Resources::sceneChanged() {
     held_.clear();
-    ArtStore::shared().sweep();
+    cache_.store().sweep();
 }
 
 bool Resources::sharpensWhenLarger(const std::string& resourcePath) {
@@ -161,7 +161,7 @@ Resources::Art Resources::resolve(const std::string& resourcePath, bool ownFiles
 
 std::shared_ptr<Image> Resources::make(Art& found, const std::string& resourcePath, int width, int height) {
     std::string name(pathTail(resourcePath, 1));
-    ArtStore& store = ArtStore::shared();
+    ArtStore& store = cache_.store();
     std::shared_ptr<Image> image;
     switch (found.source) {
         case Source::Asset:
@@ -198,7 +198,7 @@ std::shared_ptr<Image> Resources::make(Art& found, const std::string& resourcePa
 }
 
 std::shared_ptr<Image> Resources::emoji(const Art& found, const std::string& name, int width, int height) {
-    ArtStore& store = ArtStore::shared();
+    ArtStore& store = cache_.store();
     if (found.vector && (std::max(width, height) > kRasterEmojiSize || !found.file))
         return store.get({found.vector->string(), name, width, height}, [&] { return drawn(*found.vector, name, width, height); });
     return store.get({found.file->string(), name, width, height}, [&] {

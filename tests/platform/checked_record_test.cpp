@@ -68,7 +68,7 @@ TEST(CheckedRecordTest, AGameRecordsTheFilesItFoundWholeForTheRunsAfterIt) {
     const auto [same, sameStamp] = keptFile("same.px2");
     const auto [changed, changedStamp] = keptFile("changed.px2");
     const auto [gone, goneStamp] = keptFile("gone.px2");
-    ArtStore& store = ArtStore::shared();
+    ArtStore& store = *ArtStore::shared();
     store.clear();
     EXPECT_FALSE(store.checked(sameStamp, folder.path()));
     store.markChecked(sameStamp, folder.path(), same);

@@ -247,7 +247,7 @@ protected:
         std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32"><rect width="32" height="32" fill=")"
                             << fill << R"("/></svg>)";
     }
-    void SetUp() override { ArtStore::shared().clear(); }
+    void SetUp() override { ArtStore::shared()->clear(); }
 };
 
 TEST_F(VectorArtTest, EmojiAbove256PixelsComesFromTheVectorEditionAndUpToItFromThe256PixelSet) {
@@ -296,7 +296,7 @@ TEST_F(VectorArtTest, PlaceholdersAreKeptPerPathAndSize) {
     for (const auto& entry : fs::recursive_directory_iterator(cache())) kept += entry.is_regular_file();
     EXPECT_EQ(kept, first.size());
 
-    ArtStore::shared().clear();
+    ArtStore::shared()->clear();
     Resources again = makeWithVector();
     const std::shared_ptr<Image> read[] = {again.sprite("Scale/58 kg", 120, 80), again.sprite("Scale/61 kg", 120, 80),
                                            again.sprite("Scale/58 kg", 80, 80)};
@@ -340,7 +340,7 @@ TEST_F(VectorArtTest, TheCacheServesLaterReadsAndRedrawsADamagedFile) {
     };
     for (const auto& c : cases) {
         c.damage(kept[0]);
-        ArtStore::shared().clear();
+        ArtStore::shared()->clear();
         Resources again = makeWithVector();
         auto star = again.sprite("Star", 120, 120);
         EXPECT_EQ(pixel(*star, 60, 60), kGreen) << c.what;
@@ -361,7 +361,7 @@ TEST_F(VectorArtTest, ArtLetGoOfComesBackWhole) {
         bool mapped;
     } cases[] = {{"drawn now", true, true}, {"read from the cache", true, true}, {"no cache folder", false, false}};
     for (const auto& c : cases) {
-        ArtStore::shared().clear();
+        ArtStore::shared()->clear();
         Resources resources = c.cached ? makeWithVector() : Resources(ArtFolders{assets(), emoji(), vector(), {}}, fonts_, log_);
         auto stage = resources.sprite("Places/Stage", 64, 48);
         ASSERT_TRUE(stage) << c.what;
@@ -378,13 +378,13 @@ TEST_F(VectorArtTest, ASpriteListDecodesOnlyTheEntriesItIsAskedFor) {
     for (const char* card : {"card_0", "card_1", "card_2"}) writeSolidPng(assets() / "Story" / (std::string(card) + ".png"), kRed, 8, 8);
     Resources resources = makeWithVector();
     SpriteList cards(resources, {"Story/card_0", "Story/card_1", "Story/card_2"});
-    EXPECT_EQ(ArtStore::shared().size(), 0u);
+    EXPECT_EQ(ArtStore::shared()->size(), 0u);
     EXPECT_EQ(cards.name(2), "card_2");
-    EXPECT_EQ(ArtStore::shared().size(), 0u);
+    EXPECT_EQ(ArtStore::shared()->size(), 0u);
     EXPECT_EQ(spriteName(cards[1]), "card_1");
-    EXPECT_EQ(ArtStore::shared().size(), 1u);
+    EXPECT_EQ(ArtStore::shared()->size(), 1u);
     cards.loadAll();
-    EXPECT_EQ(ArtStore::shared().size(), 3u);
+    EXPECT_EQ(ArtStore::shared()->size(), 3u);
 }
 
 // Art is shared by every engine's resources, and goes at a scene change once nothing holds it.
@@ -401,10 +401,10 @@ TEST_F(VectorArtTest, ArtIsSharedAcrossResourcesAndFreedWhenNoSceneHoldsIt) {
     EXPECT_FALSE(kitchen.expired()) << "preloaded art stays while its scene runs";
     one.sceneChanged();
     EXPECT_TRUE(kitchen.expired());
-    EXPECT_EQ(ArtStore::shared().size(), 1u) << "art a scene still holds stays";
+    EXPECT_EQ(ArtStore::shared()->size(), 1u) << "art a scene still holds stays";
     hall.reset();
     two.sceneChanged();
-    EXPECT_EQ(ArtStore::shared().size(), 0u);
+    EXPECT_EQ(ArtStore::shared()->size(), 0u);
 }
 
 // Emoji typed in a text come from the set by code point: the longest sequence it draws, with the
