@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/log.h"
-#include "platform/renderer.h"
-#include "platform/scene_table.h"
+#include "platform/core/log.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scene_table.h"
 
 namespace velmora {
 

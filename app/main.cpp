@@ -14,7 +14,7 @@
 #include "harness/scene_check.h"
 #include "harness/scene_format.h"
 #include "large_blocks.h"
-#include "platform/renderer.h"
+#include "platform/render/renderer.h"
 #include "version.h"
 #include "window.h"
 

@@ -10,15 +10,15 @@
 
 #include "harness/game.h"
 #include "harness/input_recorder.h"
-#include "harness/player_input.h"
-#include "platform/components.h"
-#include "platform/audio.h"
-#include "platform/data_folder.h"
-#include "platform/frame_pacer.h"
-#include "platform/image.h"
-#include "platform/pointer.h"
-#include "platform/renderer.h"
-#include "platform/window_place.h"
+#include "platform/audio/audio.h"
+#include "platform/input/player_input.h"
+#include "platform/input/pointer.h"
+#include "platform/render/image.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/components.h"
+#include "platform/store/data_folder.h"
+#include "platform/window/frame_pacer.h"
+#include "platform/window/window_place.h"
 
 namespace velmora {
 

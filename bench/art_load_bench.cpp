@@ -8,8 +8,8 @@
 
 #include "harness/game.h"
 #include "harness/harness.h"
-#include "platform/art_store.h"
-#include "platform/sprite_fitting.h"
+#include "platform/art/art_store.h"
+#include "platform/render/sprite_fitting.h"
 
 namespace velmora {
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "harness/harness.h"
-#include "platform/behaviour.h"
-#include "platform/components.h"
-#include "platform/renderer.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "harness/harness.h"
-#include "scenario_replay.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
 #include "painting/soft_brush.h"
-#include "platform/image.h"
+#include "platform/render/image.h"
+#include "scenario_replay.h"
 
 namespace velmora {
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "harness/harness.h"
-#include "platform/renderer.h"
+#include "platform/render/renderer.h"
 
 namespace velmora {
 namespace {

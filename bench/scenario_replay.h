@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "harness/harness.h"
-#include "platform/engine.h"
-#include "platform/pointer.h"
+#include "platform/core/engine.h"
+#include "platform/input/pointer.h"
 
 namespace velmora {
 

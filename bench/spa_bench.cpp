@@ -5,10 +5,10 @@
 #include <memory>
 #include <sstream>
 
-#include "scenario_replay.h"
 #include "harness/harness.h"
 #include "harness/scenario.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
+#include "scenario_replay.h"
 
 namespace velmora {
 namespace {

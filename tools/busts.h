@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace velmora {
 

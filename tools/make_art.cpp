@@ -14,9 +14,9 @@
 #include <string>
 
 #include "busts.h"
-#include "platform/fonts.h"
-#include "platform/image.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/render/fonts.h"
+#include "platform/render/image.h"
 
 using namespace velmora;
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace QuillonStudio {
 

@@ -7,9 +7,9 @@
 
 #include "ads/ad_config.h"
 #include "ads/ad_network_base.h"
-#include "platform/ad_network.h"
-#include "platform/math.h"
-#include "platform/object.h"
+#include "platform/ads/ad_network.h"
+#include "platform/core/math.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 class Engine;

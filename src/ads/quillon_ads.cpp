@@ -1,6 +1,6 @@
 #include "ads/quillon_ads.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace QuillonStudio {
 

@@ -5,8 +5,8 @@
 #include "ads/ad_config.h"
 #include "ads/ad_event.h"
 #include "ads/audience_network_controller.h"
-#include "platform/persistent_singleton.h"
-#include "platform/registry.h"
+#include "platform/scene/persistent_singleton.h"
+#include "platform/scene/registry.h"
 
 namespace QuillonStudio {
 

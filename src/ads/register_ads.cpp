@@ -1,7 +1,7 @@
 #include "ads/register_ads.h"
 
 #include "ads/quillon_ads.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 
 #include "harness/data_root.h"
 #include "harness/scenario.h"
-#include "platform/renderer.h"
+#include "platform/render/renderer.h"
 
 namespace velmora {
 

@@ -9,8 +9,8 @@
 #include "harness/art_sets.h"
 #include "harness/data_root.h"
 #include "painting/register_painting.h"
-#include "platform/fonts.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
+#include "platform/render/fonts.h"
 #include "progress/register_progress.h"
 #include "shell/register_shell.h"
 

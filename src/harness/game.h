@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace velmora {
 

@@ -6,11 +6,11 @@
 
 #include "harness/game.h"
 #include "harness/press_check.h"
-#include "platform/components.h"
-#include "platform/particles.h"
-#include "platform/pointer.h"
-#include "platform/prefs_store.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/input/pointer.h"
+#include "platform/motion/particles.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "shell/game_manager.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "harness/press_check.h"
-#include "platform/engine.h"
-#include "platform/pointer.h"
+#include "platform/core/engine.h"
+#include "platform/input/pointer.h"
 
 namespace velmora {
 

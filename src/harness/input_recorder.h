@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/input/player_input.h"
 
 namespace velmora {
 
@@ -14,15 +15,15 @@ class Engine;
 // the start scene, then each press (by the pressed object's path where that names it, else by
 // its screen point), each move while pressed and each release, with the frames between them.
 // The game must run on a fixed step while recording, as a script does.
-class InputRecorder {
+class InputRecorder : public PointerListener {
 public:
     // `startScene`: the build index or name the game was just told to open.
     InputRecorder(Engine& engine, std::uint32_t seed, std::string startScene);
 
     // Pointer events as the window queues them, before the frame that dispatches them.
-    void press(Vec2 screen);
-    void move(Vec2 screen);
-    void release();
+    void press(Vec2 screen) override;
+    void move(Vec2 screen) override;
+    void release() override;
     void frameDone();  // after each frame: the pressed object is known by then
 
     std::string script() const;  // ends with the scene the game is in now

@@ -4,10 +4,10 @@
 #include <ostream>
 #include <random>
 
-#include "platform/behaviour.h"
-#include "platform/components.h"
-#include "platform/pointer.h"
-#include "platform/scene_table.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/components.h"
+#include "platform/scene/scene_table.h"
 
 namespace velmora {
 

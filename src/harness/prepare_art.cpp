@@ -11,8 +11,8 @@
 #include "harness/art_sets.h"
 #include "harness/data_root.h"
 #include "harness/harness.h"
-#include "platform/renderer.h"
-#include "platform/scene_table.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scene_table.h"
 
 namespace velmora {
 namespace {

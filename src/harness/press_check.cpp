@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/pointer.h"
+#include "platform/core/engine.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/math.h"
-#include "platform/screen_box.h"
+#include "platform/core/math.h"
+#include "platform/scene/screen_box.h"
 
 namespace velmora {
 

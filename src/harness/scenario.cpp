@@ -5,9 +5,9 @@
 #include <fstream>
 #include <ostream>
 
-#include "platform/ad_network.h"
-#include "platform/prefs_store.h"
-#include "platform/renderer.h"
+#include "platform/ads/ad_network.h"
+#include "platform/render/renderer.h"
+#include "platform/store/prefs_store.h"
 
 namespace velmora {
 

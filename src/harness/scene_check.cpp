@@ -5,10 +5,10 @@
 #include <functional>
 #include <set>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/fonts.h"
-#include "platform/scene_loader.h"
+#include "platform/core/engine.h"
+#include "platform/render/fonts.h"
+#include "platform/scene/components.h"
+#include "platform/scene/scene_loader.h"
 
 namespace velmora {
 

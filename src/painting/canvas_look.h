@@ -7,7 +7,7 @@
 
 #include "painting/material.h"
 #include "painting/pixel_canvas.h"
-#include "platform/image.h"
+#include "platform/render/image.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "painting/render_texture_painter.h"
-#include "platform/engine.h"
-#include "platform/object.h"
+#include "platform/core/engine.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

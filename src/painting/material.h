@@ -4,8 +4,8 @@
 #include <string>
 
 #include "painting/blend.h"
-#include "platform/math.h"
-#include "platform/sprite.h"
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
 
 namespace velmora {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "painting/render_texture_painter.h"
-#include "platform/engine.h"
-#include "platform/image.h"
+#include "platform/core/engine.h"
+#include "platform/render/image.h"
 
 namespace velmora {
 

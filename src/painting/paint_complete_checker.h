@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "painting/point_grid.h"
-#include "platform/behaviour.h"
-#include "platform/registry.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

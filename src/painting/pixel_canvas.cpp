@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/image.h"
+#include "platform/render/image.h"
 
 namespace velmora {
 

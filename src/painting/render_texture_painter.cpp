@@ -9,11 +9,11 @@
 #include "painting/canvas_uploads.h"
 #include "painting/stamp_cache.h"
 #include "painting/vector_stroke.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/image.h"
-#include "platform/object.h"
-#include "platform/renderer.h"
+#include "platform/core/engine.h"
+#include "platform/render/image.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/components.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

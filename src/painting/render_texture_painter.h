@@ -8,9 +8,9 @@
 #include "painting/pixel_canvas.h"
 #include "painting/stamp.h"
 #include "painting/stamp_run.h"
-#include "platform/behaviour.h"
-#include "platform/registry.h"
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

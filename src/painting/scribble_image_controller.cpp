@@ -1,8 +1,8 @@
 #include "painting/scribble_image_controller.h"
 
 #include "painting/render_texture_painter.h"
-#include "platform/engine.h"
-#include "platform/pointer.h"
+#include "platform/core/engine.h"
+#include "platform/input/pointer.h"
 
 namespace velmora {
 

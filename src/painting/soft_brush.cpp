@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/image.h"
+#include "platform/render/image.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "painting/pixel_canvas.h"
-#include "platform/image.h"
+#include "platform/render/image.h"
 
 namespace velmora {
 

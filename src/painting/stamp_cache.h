@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "painting/stamp.h"
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace velmora {
 

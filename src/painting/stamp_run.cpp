@@ -1,6 +1,6 @@
 #include "painting/stamp_run.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 #include <algorithm>
 

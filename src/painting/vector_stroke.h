@@ -1,7 +1,7 @@
 #pragma once
 #include "painting/blend.h"
 #include "painting/pixel_canvas.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs_store.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {

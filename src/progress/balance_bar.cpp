@@ -1,7 +1,7 @@
 #include "progress/balance_bar.h"
 
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs_store.h"
 #include "progress/store_script.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include "progress/buying.h"
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/animator.h"
-#include "platform/behaviour.h"
-#include "platform/object.h"
-#include "platform/registry.h"
+#include "platform/motion/animator.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

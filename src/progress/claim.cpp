@@ -1,9 +1,9 @@
 #include "progress/claim.h"
 
-#include "platform/behaviour.h"
-#include "platform/coin_fly.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/core/engine.h"
+#include "platform/render/coin_fly.h"
+#include "platform/scene/behaviour.h"
+#include "platform/store/prefs_store.h"
 #include "progress/sound_cue.h"
 #include "shell/game_manager.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/motion/routine.h"
+#include "platform/scene/object.h"
 #include "progress/balance.h"
 #include "shell/routing.h"
 

@@ -1,9 +1,9 @@
 #include "progress/contest_script.h"
 
-#include "platform/engine.h"
-#include "platform/particles.h"
-#include "platform/prefs_store.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/motion/particles.h"
+#include "platform/store/prefs_store.h"
 #include "progress/claim.h"
 #include "progress/sound_cue.h"
 #include "shell/scene_ops.h"

@@ -1,9 +1,9 @@
 #include "progress/fortune_wheel_manager.h"
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "progress/claim.h"
 #include "progress/sound_cue.h"
 #include "progress/wheel_prize.h"

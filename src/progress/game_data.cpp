@@ -1,6 +1,6 @@
 #include "progress/game_data.h"
 
-#include "platform/json_text.h"
+#include "platform/core/json_text.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace velmora {
 

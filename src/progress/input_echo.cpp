@@ -1,8 +1,8 @@
 #include "progress/input_echo.h"
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/pointer.h"
+#include "platform/core/engine.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 

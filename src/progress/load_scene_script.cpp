@@ -1,6 +1,6 @@
 #include "progress/load_scene_script.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "progress/claim.h"
 #include "progress/handler_call.h"
 #include "progress/reward_card.h"

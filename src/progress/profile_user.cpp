@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "progress/sound_cue.h"
 #include "shell/game_manager.h"
 #include "shell/music_rules.h"

@@ -1,17 +1,17 @@
 #include "progress/register_progress.h"
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 #include "progress/balance_bar.h"
 #include "progress/chest_item.h"
 #include "progress/contest_script.h"
+#include "progress/fortune_wheel_manager.h"
+#include "progress/input_echo.h"
 #include "progress/load_scene_script.h"
+#include "progress/profile_user.h"
 #include "progress/reward_anim.h"
 #include "progress/reward_card.h"
-#include "progress/fortune_wheel_manager.h"
 #include "progress/spining_manager.h"
 #include "progress/store_script.h"
-#include "progress/input_echo.h"
-#include "progress/profile_user.h"
 
 namespace velmora {
 

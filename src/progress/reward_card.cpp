@@ -1,7 +1,7 @@
 #include "progress/reward_card.h"
 
-#include "platform/components.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 #include "progress/handler_call.h"
 #include "shell/celebration.h"
 #include "shell/scene_ops.h"

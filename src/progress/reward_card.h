@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/registry.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/registry.h"
 #include "progress/balance.h"
 
 namespace velmora {

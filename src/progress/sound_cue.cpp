@@ -1,7 +1,7 @@
 #include "progress/sound_cue.h"
 
-#include "platform/engine.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
 
 namespace velmora {
 

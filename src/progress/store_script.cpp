@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 #include "shell/pop_animation.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "shell/animation_script.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "shell/banner_on_direct_entry.h"
 
 #include "ads/quillon_ads.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace velmora {
 

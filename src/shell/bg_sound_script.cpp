@@ -1,6 +1,6 @@
 #include "shell/bg_sound_script.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "shell/blink_animation.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace velmora {
 

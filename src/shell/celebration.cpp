@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/components.h"
+#include "platform/scene/components.h"
 
-#include "platform/engine.h"
-#include "platform/tweens.h"
+#include "platform/core/engine.h"
+#include "platform/motion/tweens.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {

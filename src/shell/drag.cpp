@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/components.h"
+#include "platform/scene/components.h"
 #include "shell/drawn_bounds.h"
 
 namespace velmora {

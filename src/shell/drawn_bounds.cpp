@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/components.h"
-#include "platform/object.h"
+#include "platform/scene/components.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

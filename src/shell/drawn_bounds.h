@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/registry.h"
+#include "platform/core/engine.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/components.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

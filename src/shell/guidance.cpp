@@ -5,12 +5,12 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/pointer.h"
-#include "platform/resources.h"
-#include "platform/screen_box.h"
-#include "platform/tweens.h"
+#include "platform/art/resources.h"
+#include "platform/core/engine.h"
+#include "platform/input/pointer.h"
+#include "platform/motion/tweens.h"
+#include "platform/scene/components.h"
+#include "platform/scene/screen_box.h"
 #include "shell/scene_ops.h"
 #include "shell/tool_glow.h"
 

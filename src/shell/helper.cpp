@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/particles.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/motion/particles.h"
+#include "platform/scene/components.h"
 #include "shell/drag.h"
 #include "shell/inert_effects.h"
 #include "shell/web_links.h"

@@ -1,7 +1,7 @@
 #include "shell/hint.h"
 
-#include "platform/behaviour.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/scene/behaviour.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "shell/homebtn_script.h"
 
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs_store.h"
 #include "shell/game_manager.h"
 
 namespace velmora {

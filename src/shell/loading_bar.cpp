@@ -1,6 +1,6 @@
 #include "shell/loading_bar.h"
 
-#include "platform/components.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/motion/routine.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #include "shell/loading_manager.h"
 
 #include "ads/quillon_ads.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 #include "shell/game_manager.h"
 #include "shell/loading_bar.h"
 #include "shell/music_rules.h"

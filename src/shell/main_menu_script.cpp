@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "ads/quillon_ads.h"
-#include "platform/engine.h"
-#include "platform/particles.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/motion/particles.h"
 #include "shell/game_manager.h"
 #include "shell/guidance.h"
 #include "shell/music_rules.h"

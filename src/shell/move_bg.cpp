@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/components.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 

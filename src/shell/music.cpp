@@ -1,7 +1,7 @@
 #include "shell/music.h"
 
-#include "platform/engine.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs_store.h"
 #include "shell/music.h"
 
 namespace velmora {

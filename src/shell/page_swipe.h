@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/behaviour.h"
-#include "platform/registry.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "shell/pickup.h"
 
-#include "platform/components.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/motion/routine.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

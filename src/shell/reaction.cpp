@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/pointer.h"
-#include "platform/resources.h"
-#include "platform/tweens.h"
+#include "platform/art/resources.h"
+#include "platform/core/engine.h"
+#include "platform/input/pointer.h"
+#include "platform/motion/tweens.h"
+#include "platform/scene/components.h"
 #include "shell/drawn_bounds.h"
 #include "shell/scene_ops.h"
 

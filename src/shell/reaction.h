@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/behaviour.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/motion/routine.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

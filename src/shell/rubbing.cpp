@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/object.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
+#include "platform/scene/object.h"
 #include "shell/drawn_bounds.h"
 
 namespace velmora {

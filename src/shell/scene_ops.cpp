@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/particles.h"
-#include "platform/sound.h"
-#include "platform/animator.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/motion/animator.h"
+#include "platform/motion/particles.h"
+#include "platform/scene/components.h"
 
 namespace velmora::ops {
 

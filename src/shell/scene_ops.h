@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/sprite.h"
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

@@ -1,11 +1,11 @@
 #include "shell/settings_script.h"
 
-#include "platform/audio.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
-#include "platform/resources.h"
-#include "platform/sound.h"
+#include "platform/art/resources.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "shell/pop_animation.h"
 #include "shell/scene_ops.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/registry.h"
+#include "platform/core/math.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "ads/quillon_ads.h"
-#include "platform/components.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 #include "shell/loading_bar.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "shell/splash_script.h"
 
-#include "platform/components.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 

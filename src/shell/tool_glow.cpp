@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "shell/upright.h"
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

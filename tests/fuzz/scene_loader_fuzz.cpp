@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "harness/game.h"
-#include "platform/scene_loader.h"
+#include "platform/scene/scene_loader.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "../platform/scratch_folder.h"
 #include "ads/quillon_ads.h"
 #include "harness/game.h"
-#include "platform/ad_network.h"
-#include "platform/components.h"
-#include "platform/pointer.h"
+#include "platform/ads/ad_network.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/prefs_store.h"
+#include "platform/store/prefs_store.h"
 #include "progress/buying.h"
 #include "progress_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "../platform/scratch_folder.h"
 #include "harness/harness.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
 
 namespace velmora {
 namespace {

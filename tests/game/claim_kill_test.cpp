@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../platform/scratch_folder.h"
-#include "platform/prefs_store.h"
+#include "platform/store/prefs_store.h"
 #include "progress/claim.h"
 #include "progress_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/coin_fly.h"
-#include "platform/prefs_store.h"
+#include "platform/render/coin_fly.h"
+#include "platform/store/prefs_store.h"
 #include "progress/balance.h"
 #include "progress/claim.h"
 #include "progress_fixture.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "harness/harness.h"
-#include "platform/components.h"
+#include "platform/scene/components.h"
 #include "shell/drag.h"
 
 namespace velmora {

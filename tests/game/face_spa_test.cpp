@@ -9,11 +9,11 @@
 #include "harness/harness.h"
 #include "painting/earse_controller.h"
 #include "painting/paint_complete_checker.h"
-#include "platform/animator.h"
-#include "platform/components.h"
-#include "platform/prefs_store.h"
-#include "platform/resources.h"
-#include "platform/screen_box.h"
+#include "platform/art/resources.h"
+#include "platform/motion/animator.h"
+#include "platform/scene/components.h"
+#include "platform/scene/screen_box.h"
+#include "platform/store/prefs_store.h"
 #include "shell/drag.h"
 
 namespace velmora {

@@ -8,10 +8,10 @@
 #include "activities/spa/footspa_script.h"
 #include "activities/spa/footspa_selectionobject.h"
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/pointer.h"
-#include "platform/prefs_store.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "shell/guidance.h"
 
 namespace velmora {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/prefs_store.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "progress/fortune_wheel_manager.h"
 #include "progress/wheel_prize.h"
 

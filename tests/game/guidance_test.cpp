@@ -5,11 +5,11 @@
 #include <string>
 
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/pointer.h"
-#include "platform/resources.h"
-#include "platform/screen_box.h"
-#include "platform/tweens.h"
+#include "platform/art/resources.h"
+#include "platform/input/pointer.h"
+#include "platform/motion/tweens.h"
+#include "platform/scene/components.h"
+#include "platform/scene/screen_box.h"
 #include "shell/guidance.h"
 #include "shell/tool_glow.h"
 

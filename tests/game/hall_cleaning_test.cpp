@@ -8,9 +8,9 @@
 #include "activities/cleaning/stagecleaning_drag.h"
 #include "harness/harness.h"
 #include "lit_tools.h"
-#include "platform/components.h"
-#include "platform/pointer.h"
-#include "platform/prefs_store.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "shell/game_manager.h"
 
 namespace velmora {

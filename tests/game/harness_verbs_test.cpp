@@ -6,7 +6,7 @@
 
 #include "harness/press_check.h"
 #include "harness/scenario.h"
-#include "platform/pointer.h"
+#include "platform/input/pointer.h"
 
 namespace velmora {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "harness/harness.h"
-#include "platform/ad_network.h"
-#include "platform/components.h"
-#include "platform/sound.h"
+#include "platform/ads/ad_network.h"
+#include "platform/audio/sound.h"
+#include "platform/scene/components.h"
 #include "shell/drag.h"
 #include "shell/helper.h"
 #include "shell/inert_effects.h"

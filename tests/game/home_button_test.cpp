@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 
 namespace velmora {
 namespace {

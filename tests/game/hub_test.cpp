@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 
 namespace velmora {
 namespace {

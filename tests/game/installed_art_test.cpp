@@ -8,7 +8,7 @@
 #include "../platform/scratch_folder.h"
 #include "harness/art_sets.h"
 #include "harness/harness.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
 
 namespace velmora {
 namespace {

@@ -7,9 +7,9 @@
 #include "activities/kitchen/bowl_mixing_animation.h"
 #include "harness/harness.h"
 #include "lit_tools.h"
-#include "platform/components.h"
-#include "platform/prefs_store.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "shell/drag.h"
 #include "shell/drawn_bounds.h"
 

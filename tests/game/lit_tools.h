@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "shell/guidance.h"
 #include "shell/tool_glow.h"
 

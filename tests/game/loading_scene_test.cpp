@@ -2,8 +2,8 @@
 
 #include "ads/quillon_ads.h"
 #include "harness/harness.h"
-#include "platform/ad_network.h"
-#include "platform/components.h"
+#include "platform/ads/ad_network.h"
+#include "platform/scene/components.h"
 #include "shell/game_manager.h"
 #include "shell/loading_manager.h"
 

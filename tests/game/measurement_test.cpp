@@ -7,9 +7,9 @@
 #include "activities/health/measurement_route.h"
 #include "activities/health/measurement_script.h"
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "shell/guidance.h"
 
 namespace velmora {

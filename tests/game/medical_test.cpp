@@ -10,9 +10,9 @@
 
 #include "activities/health/medical_script.h"
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/pointer.h"
-#include "platform/prefs_store.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "shell/drawn_bounds.h"
 #include "shell/guidance.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

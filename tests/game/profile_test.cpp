@@ -4,11 +4,11 @@
 #include <string>
 
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/prefs_store.h"
-#include "shell/get_scene_object.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "progress/profile_user.h"
 #include "shell/game_manager.h"
+#include "shell/get_scene_object.h"
 
 namespace velmora {
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 #include "activities/quiz/answershow_script.h"
 #include "activities/quiz/quiz_round_script.h"
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/prefs_store.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "shell/game_manager.h"
 
 namespace velmora {

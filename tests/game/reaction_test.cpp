@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/pointer.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
+#include "platform/core/engine.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

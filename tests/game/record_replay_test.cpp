@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "harness/input_recorder.h"
-#include "harness/player_input.h"
 #include "harness/scenario.h"
-#include "platform/prefs_store.h"
+#include "platform/input/player_input.h"
+#include "platform/store/prefs_store.h"
 
 namespace velmora {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/coin_fly.h"
-#include "platform/components.h"
-#include "platform/prefs_store.h"
-#include "platform/particles.h"
+#include "platform/motion/particles.h"
+#include "platform/render/coin_fly.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "progress/contest_script.h"
 #include "progress/load_scene_script.h"
 #include "progress_fixture.h"

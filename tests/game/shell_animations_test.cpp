@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "harness/harness.h"
-#include "platform/components.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
+#include "platform/scene/components.h"
 #include "shell/blink_animation.h"
 #include "shell/get_scene_object.h"
 #include "shell/move_bg.h"

@@ -8,8 +8,8 @@
 #include "harness/data_root.h"
 #include "harness/harness.h"
 #include "harness/scenario.h"
-#include "platform/components.h"
-#include "platform/pointer.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/components.h"
 #include "shell/guidance.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
-#include "platform/ad_network.h"
-#include "platform/components.h"
-#include "platform/sound.h"
+#include "platform/ads/ad_network.h"
+#include "platform/audio/sound.h"
+#include "platform/scene/components.h"
 #include "shell/guidance.h"
 #include "shell/splash_script.h"
 #include "shell/web_links.h"

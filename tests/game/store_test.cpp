@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
-#include "platform/components.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

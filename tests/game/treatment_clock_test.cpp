@@ -2,8 +2,8 @@
 
 #include "activities/spa/treatment_clock.h"
 #include "harness/harness.h"
-#include "platform/behaviour.h"
-#include "platform/components.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

@@ -5,8 +5,8 @@
 #include "painting/earse_controller.h"
 #include "painting/paint_complete_checker.h"
 #include "painting_fixture.h"
-#include "platform/components.h"
-#include "platform/pointer.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "painting/stamp_run.h"
 #include "painting_fixture.h"
-#include "platform/components.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine_fixture.h"
 #include "painting/render_texture_painter.h"
 #include "painting/soft_brush.h"
-#include "platform/image.h"
+#include "platform/render/image.h"
 
 namespace velmora {
 

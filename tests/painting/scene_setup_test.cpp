@@ -7,9 +7,9 @@
 #include "painting/paint_complete_checker.h"
 #include "painting/register_painting.h"
 #include "painting_fixture.h"
-#include "platform/components.h"
-#include "platform/image.h"
-#include "platform/object.h"
+#include "platform/render/image.h"
+#include "platform/scene/components.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 namespace {

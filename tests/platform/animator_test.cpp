@@ -1,13 +1,13 @@
-#include "platform/animator.h"
+#include "platform/motion/animator.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/scene_loader.h"
 #include "engine_fixture.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
+#include "platform/scene/scene_loader.h"
 
 namespace velmora {
 namespace {

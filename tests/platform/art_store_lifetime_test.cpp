@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/art_store.h"
-#include "platform/checked_record.h"
-#include "platform/engine.h"
-#include "platform/resources.h"
+#include "platform/art/art_store.h"
+#include "platform/art/checked_record.h"
+#include "platform/art/resources.h"
+#include "platform/core/engine.h"
 #include "scratch_folder.h"
 
 namespace velmora {

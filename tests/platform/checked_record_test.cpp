@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/art_store.h"
-#include "platform/checked_record.h"
+#include "platform/art/art_store.h"
+#include "platform/art/checked_record.h"
 #include "scratch_folder.h"
 
 namespace velmora {

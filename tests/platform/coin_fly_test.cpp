@@ -1,13 +1,13 @@
-#include "platform/coin_fly.h"
+#include "platform/render/coin_fly.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 
-#include "platform/engine.h"
-#include "platform/scene_loader.h"
 #include "engine_fixture.h"
+#include "platform/core/engine.h"
+#include "platform/scene/scene_loader.h"
 
 namespace velmora {
 namespace {

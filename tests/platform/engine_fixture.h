@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/scene_loader.h"
+#include "platform/core/engine.h"
+#include "platform/scene/scene_loader.h"
 #include "scratch_folder.h"
 
 namespace velmora {

@@ -1,11 +1,11 @@
-#include "platform/image.h"
+#include "platform/render/image.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <optional>
 
-#include "platform/png_file.h"
+#include "platform/render/png_file.h"
 #include "scratch_folder.h"
 
 namespace velmora {

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "platform/components.h"
-#include "platform/math.h"
-#include "platform/random.h"
-#include "platform/time.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/motion/time.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/persistent_singleton.h"
+#include "platform/scene/persistent_singleton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "platform/picture_writer.h"
+#include "platform/render/picture_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "platform/image.h"
+#include "platform/render/image.h"
 #include "scratch_folder.h"
 
 namespace velmora {

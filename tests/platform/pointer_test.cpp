@@ -1,10 +1,10 @@
-#include "platform/pointer.h"
+#include "platform/input/pointer.h"
 
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
-#include "platform/behaviour.h"
-#include "platform/components.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

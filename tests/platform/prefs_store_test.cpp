@@ -1,4 +1,4 @@
-#include "platform/prefs_store.h"
+#include "platform/store/prefs_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "platform/renderer.h"
+#include "platform/render/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/fonts.h"
-#include "platform/particles.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
+#include "platform/core/engine.h"
+#include "platform/motion/particles.h"
+#include "platform/render/fonts.h"
+#include "platform/scene/components.h"
 #include "scratch_folder.h"
 
 namespace velmora {

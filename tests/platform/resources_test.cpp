@@ -1,4 +1,4 @@
-#include "platform/resources.h"
+#include "platform/art/resources.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <functional>
 #include <set>
 
-#include "platform/art_store.h"
-#include "platform/fonts.h"
-#include "platform/sprite_list.h"
+#include "platform/art/art_store.h"
+#include "platform/art/sprite_list.h"
+#include "platform/render/fonts.h"
 #include "scratch_folder.h"
 
 namespace velmora {

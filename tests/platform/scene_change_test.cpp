@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
-#include "platform/behaviour.h"
+#include "platform/scene/behaviour.h"
 
 namespace velmora {
 namespace {

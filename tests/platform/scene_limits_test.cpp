@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "engine_fixture.h"
-#include "platform/components.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

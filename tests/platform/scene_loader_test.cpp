@@ -1,9 +1,9 @@
-#include "platform/scene_loader.h"
+#include "platform/scene/scene_loader.h"
 
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
-#include "platform/components.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

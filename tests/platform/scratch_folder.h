@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/render/image.h"
 
 namespace velmora {
 

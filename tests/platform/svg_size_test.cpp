@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/svg_render.h"
+#include "platform/render/svg_render.h"
 #include "scratch_folder.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
-#include "platform/components.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/window_place.h"
+#include "platform/window/window_place.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -2,7 +2,7 @@
 
 #include "activities/cleaning/stage_cleaning_script.h"
 #include "activities/cleaning/stagecleaning_drag.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "activities/cleaning/hall_rules.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/particles.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/motion/particles.h"
+#include "platform/scene/components.h"
 #include "shell/drawn_bounds.h"
 #include "shell/pickup.h"
 #include "shell/rubbing.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "activities/health/medical_script.h"
-#include "platform/components.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 #include "shell/drawn_bounds.h"
 #include "shell/reaction.h"
 #include "shell/scene_ops.h"

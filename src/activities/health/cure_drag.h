@@ -2,9 +2,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/core/math.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

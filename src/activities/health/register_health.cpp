@@ -5,7 +5,7 @@
 #include "activities/health/medical_script.h"
 #include "activities/health/tape_pull.h"
 #include "activities/health/xray_anim.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "activities/health/report_portrait.h"
 
-#include "platform/components.h"
-#include "platform/object.h"
+#include "platform/scene/components.h"
+#include "platform/scene/object.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/components.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/core/math.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #include "activities/health/xray_anim.h"
 
 #include "activities/health/medical_script.h"
-#include "platform/animator.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/core/engine.h"
+#include "platform/motion/animator.h"
+#include "platform/store/prefs_store.h"
 #include "shell/reaction.h"
 #include "shell/scene_ops.h"
 

@@ -1,7 +1,7 @@
 #include "activities/kitchen/bowl_mixing_animation.h"
 
-#include "platform/components.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 #include "shell/drag.h"
 #include "shell/scene_ops.h"
 

@@ -1,6 +1,6 @@
 #include "activities/kitchen/depth_mask_reveal.h"
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace velmora {
 

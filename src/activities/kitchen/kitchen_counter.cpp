@@ -3,8 +3,8 @@
 
 #include "activities/kitchen/kitchen_scene_script.h"
 #include "activities/kitchen/liquid_effect.h"
-#include "platform/animator.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/motion/animator.h"
 #include "progress/sound_cue.h"
 #include "shell/drag.h"
 #include "shell/guidance.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "activities/kitchen/kitchen_scene_script.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "shell/drag.h"
 #include "shell/scene_ops.h"
 

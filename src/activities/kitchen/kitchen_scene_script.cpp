@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/animator.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
+#include "platform/core/engine.h"
+#include "platform/motion/animator.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "progress/claim.h"
 #include "progress/sound_cue.h"
 #include "shell/drag.h"

@@ -4,7 +4,7 @@
 #include "activities/kitchen/depth_mask_reveal.h"
 #include "activities/kitchen/kitchen_scene_script.h"
 #include "activities/kitchen/liquid_effect.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

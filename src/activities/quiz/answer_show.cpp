@@ -2,9 +2,9 @@
 #include "activities/quiz/answershow_script.h"
 #include "activities/quiz/quiz_pictures.h"
 #include "activities/quiz/quiz_round_script.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include "activities/quiz/quiz_pictures.h"
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/particles.h"
+#include "platform/core/engine.h"
+#include "platform/motion/particles.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 

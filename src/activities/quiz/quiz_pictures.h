@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "platform/object.h"
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

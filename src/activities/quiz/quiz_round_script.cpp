@@ -1,8 +1,8 @@
 #include "activities/quiz/quiz_round_script.h"
 
 #include "activities/quiz/answershow_script.h"
-#include "platform/components.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include "activities/quiz/answershow_script.h"
 #include "activities/quiz/quiz_round_script.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "activities/spa/coverage_bar.h"
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "activities/spa/face_eyes.h"
 
-#include "platform/behaviour.h"
-#include "platform/components.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/components.h"
 #include "shell/scene_ops.h"
 
 namespace velmora::face_eyes {

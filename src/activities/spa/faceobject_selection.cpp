@@ -1,8 +1,8 @@
 #include "activities/spa/faceobject_selection.h"
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/prefs_store.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
+#include "platform/store/prefs_store.h"
 #include "shell/drag.h"
 #include "shell/guidance.h"
 #include "shell/hint.h"

@@ -5,7 +5,7 @@
 
 #include "activities/spa/face_eyes.h"
 #include "activities/spa/facespa_script.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "shell/drag.h"
 #include "shell/scene_ops.h"
 

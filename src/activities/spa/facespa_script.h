@@ -3,9 +3,9 @@
 
 #include "activities/spa/treatment_clock.h"
 #include "painting/rub_steps.h"
-#include "platform/behaviour.h"
-#include "platform/object.h"
-#include "platform/registry.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

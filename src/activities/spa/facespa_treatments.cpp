@@ -2,7 +2,7 @@
 // by a tap on its hint hand), lip balm and the steam inhaler.
 #include "activities/spa/face_eyes.h"
 #include "activities/spa/facespa_script.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "shell/guidance.h"
 #include "shell/reaction.h"
 #include "shell/scene_ops.h"

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "activities/spa/footspa_script.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace velmora::foot {
 

@@ -1,9 +1,9 @@
 #include "activities/spa/footspa_drag.h"
 
 #include "activities/spa/foot_marks.h"
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/sound.h"
+#include "platform/audio/sound.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 #include "shell/pickup.h"
 #include "shell/rubbing.h"
 #include "shell/scene_ops.h"

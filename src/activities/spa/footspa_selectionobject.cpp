@@ -1,7 +1,7 @@
 #include "activities/spa/footspa_selectionobject.h"
 
 #include "activities/spa/footspa_show.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "activities/spa/hand_spa_script1.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace velmora {
 

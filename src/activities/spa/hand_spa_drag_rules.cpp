@@ -5,8 +5,8 @@
 
 #include "activities/spa/hand_nails.h"
 #include "activities/spa/hand_spa_script1.h"
-#include "platform/components.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 #include "shell/drag.h"
 #include "shell/drawn_bounds.h"
 #include "shell/scene_ops.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "painting/rub_steps.h"
-#include "platform/behaviour.h"
-#include "platform/object.h"
-#include "platform/registry.h"
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 #include "activities/spa/footspa_show.h"
 #include "activities/spa/hand_spa_script1.h"
 #include "activities/spa/spaselection_script.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace velmora {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/components.h"
-#include "platform/engine.h"
-#include "platform/resources.h"
+#include "platform/art/resources.h"
+#include "platform/core/engine.h"
+#include "platform/scene/components.h"
 #include "shell/game_manager.h"
 #include "shell/scene_ops.h"
 

@@ -1,8 +1,8 @@
 #include "activities/spa/treatment_clock.h"
 
-#include "platform/behaviour.h"
-#include "platform/engine.h"
-#include "platform/tweens.h"
+#include "platform/core/engine.h"
+#include "platform/motion/tweens.h"
+#include "platform/scene/behaviour.h"
 #include "shell/scene_ops.h"
 
 namespace velmora {

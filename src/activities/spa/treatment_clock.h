@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/motion/routine.h"
+#include "platform/scene/object.h"
 
 namespace velmora {
 

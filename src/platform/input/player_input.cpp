@@ -1,0 +1,82 @@
+#include "platform/input/player_input.h"
+
+#include "platform/core/engine.h"
+#include "platform/input/pointer.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/components.h"
+
+namespace velmora {
+
+void PlayerInput::press(float x, float y) {
+    const Vec2 at = engine_.renderer().windowToScreen(x, y);
+    engine_.pointer().press(at);
+    if (listener_) listener_->press(at);
+}
+
+void PlayerInput::move(float x, float y) {
+    const Vec2 at = engine_.renderer().windowToScreen(x, y);
+    engine_.pointer().move(at);
+    if (listener_) listener_->move(at);
+}
+
+void PlayerInput::release() {
+    engine_.pointer().release();
+    if (listener_) listener_->release();
+}
+
+bool PlayerInput::handle(const SDL_Event& ev) {
+    Pointer& pointer = engine_.pointer();
+    switch (ev.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) press(ev.button.x, ev.button.y);
+        break;
+    case SDL_MOUSEMOTION:
+        if (ev.motion.which != SDL_TOUCH_MOUSEID) move(ev.motion.x, ev.motion.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) release();
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // Touch positions come as fractions of the window.
+        int w = 0, h = 0;
+        if (SDL_Window* window = engine_.renderer().window()) SDL_GetWindowSize(window, &w, &h);
+        const float x = ev.tfinger.x * w, y = ev.tfinger.y * h;
+        if (ev.type == SDL_FINGERDOWN && finger_ == -1) {
+            finger_ = ev.tfinger.fingerId;
+            press(x, y);
+        } else if (ev.tfinger.fingerId == finger_) {
+            if (ev.type == SDL_FINGERMOTION) move(x, y);
+            if (ev.type == SDL_FINGERUP) {
+                release();
+                finger_ = -1;
+            }
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        if (InputField* field = pointer.focusedInput()) field->type(ev.text.text);
+        break;
+    case SDL_KEYDOWN:
+        if (InputField* field = pointer.focusedInput()) {
+            if (ev.key.keysym.sym == SDLK_BACKSPACE && !field->text.empty()) {
+                // Drop the last code point, not the last byte.
+                auto& t = field->text;
+                do t.pop_back();
+                while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80);
+                if (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0xC0) t.pop_back();
+            } else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) {
+                field->endEdit();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+}  // namespace velmora
