@@ -4,7 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/store/prefs_store.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

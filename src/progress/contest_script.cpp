@@ -6,7 +6,7 @@
 #include "platform/store/prefs_store.h"
 #include "progress/claim.h"
 #include "progress/sound_cue.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include "progress/handler_call.h"
 #include "progress/reward_card.h"
 #include "shell/game_manager.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

@@ -7,10 +7,10 @@
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "progress/sound_cue.h"
+#include "shell/animations/pop_animation.h"
 #include "shell/game_manager.h"
+#include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
-#include "shell/pop_animation.h"
-#include "shell/scene_ops.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "progress/handler_call.h"
-#include "shell/celebration.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/celebration.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

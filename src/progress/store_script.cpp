@@ -6,7 +6,7 @@
 #include "platform/audio/sound.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
-#include "shell/pop_animation.h"
+#include "shell/animations/pop_animation.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 
 #include "harness/harness.h"
 #include "platform/scene/components.h"
-#include "shell/drag.h"
+#include "shell/kit/drag.h"
 
 namespace velmora {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/scene/components.h"
 #include "platform/scene/screen_box.h"
 #include "platform/store/prefs_store.h"
-#include "shell/drag.h"
+#include "shell/kit/drag.h"
 
 namespace velmora {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/input/pointer.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
-#include "shell/guidance.h"
+#include "shell/kit/guidance.h"
 
 namespace velmora {
 namespace {

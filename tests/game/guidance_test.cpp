@@ -10,8 +10,8 @@
 #include "platform/motion/tweens.h"
 #include "platform/scene/components.h"
 #include "platform/scene/screen_box.h"
-#include "shell/guidance.h"
-#include "shell/tool_glow.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/tool_glow.h"
 
 namespace velmora {
 namespace {

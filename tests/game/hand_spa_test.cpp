@@ -11,8 +11,8 @@
 #include "platform/input/pointer.h"
 #include "platform/scene/components.h"
 #include "platform/scene/screen_box.h"
-#include "shell/drag.h"
-#include "shell/drawn_bounds.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/drawn_bounds.h"
 
 namespace velmora {
 namespace {

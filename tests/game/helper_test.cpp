@@ -6,9 +6,9 @@
 #include "platform/ads/ad_network.h"
 #include "platform/audio/sound.h"
 #include "platform/scene/components.h"
-#include "shell/drag.h"
-#include "shell/helper.h"
-#include "shell/inert_effects.h"
+#include "shell/animations/inert_effects.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/helper.h"
 #include "shell/web_links.h"
 
 namespace velmora {

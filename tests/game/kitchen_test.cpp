@@ -10,8 +10,8 @@
 #include "platform/art/resources.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
-#include "shell/drag.h"
-#include "shell/drawn_bounds.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/drawn_bounds.h"
 
 namespace velmora {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/engine.h"
-#include "shell/guidance.h"
-#include "shell/tool_glow.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/tool_glow.h"
 
 namespace velmora {
 

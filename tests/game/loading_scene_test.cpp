@@ -5,7 +5,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/scene/components.h"
 #include "shell/game_manager.h"
-#include "shell/loading_manager.h"
+#include "shell/screens/loading_manager.h"
 
 namespace velmora {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
-#include "shell/guidance.h"
+#include "shell/kit/guidance.h"
 
 namespace velmora {
 namespace {

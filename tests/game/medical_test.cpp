@@ -13,8 +13,8 @@
 #include "platform/input/pointer.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
-#include "shell/drawn_bounds.h"
-#include "shell/guidance.h"
+#include "shell/kit/drawn_bounds.h"
+#include "shell/kit/guidance.h"
 
 namespace velmora {
 namespace {

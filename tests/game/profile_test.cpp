@@ -8,7 +8,7 @@
 #include "platform/store/prefs_store.h"
 #include "progress/profile_user.h"
 #include "shell/game_manager.h"
-#include "shell/get_scene_object.h"
+#include "shell/kit/get_scene_object.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/reaction.h"
+#include "shell/kit/reaction.h"
 
 #include <gtest/gtest.h>
 

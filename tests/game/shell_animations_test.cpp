@@ -7,12 +7,12 @@
 #include "harness/harness.h"
 #include "platform/art/resources.h"
 #include "platform/scene/components.h"
-#include "shell/blink_animation.h"
-#include "shell/get_scene_object.h"
-#include "shell/move_bg.h"
-#include "shell/page_swipe.h"
-#include "shell/pop_animation.h"
-#include "shell/scroll2.h"
+#include "shell/animations/blink_animation.h"
+#include "shell/animations/move_bg.h"
+#include "shell/animations/pop_animation.h"
+#include "shell/kit/get_scene_object.h"
+#include "shell/kit/page_swipe.h"
+#include "shell/kit/scroll2.h"
 
 namespace velmora {
 namespace {

@@ -10,7 +10,7 @@
 #include "harness/scenario.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/components.h"
-#include "shell/guidance.h"
+#include "shell/kit/guidance.h"
 
 namespace velmora {
 namespace {

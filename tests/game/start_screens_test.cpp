@@ -4,8 +4,8 @@
 #include "platform/ads/ad_network.h"
 #include "platform/audio/sound.h"
 #include "platform/scene/components.h"
-#include "shell/guidance.h"
-#include "shell/splash_script.h"
+#include "shell/kit/guidance.h"
+#include "shell/screens/splash_script.h"
 #include "shell/web_links.h"
 
 namespace velmora {

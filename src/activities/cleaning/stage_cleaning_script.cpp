@@ -13,9 +13,9 @@
 #include "platform/store/prefs_store.h"
 #include "progress/claim.h"
 #include "progress/reward_card.h"
-#include "shell/guidance.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
-#include "shell/scene_ops.h"
 
 namespace velmora {
 

@@ -8,9 +8,9 @@
 #include "platform/core/engine.h"
 #include "platform/motion/particles.h"
 #include "platform/scene/components.h"
-#include "shell/drawn_bounds.h"
-#include "shell/pickup.h"
-#include "shell/rubbing.h"
+#include "shell/kit/drawn_bounds.h"
+#include "shell/kit/pickup.h"
+#include "shell/kit/rubbing.h"
 
 namespace velmora {
 

@@ -6,9 +6,9 @@
 #include "activities/health/medical_script.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
-#include "shell/drawn_bounds.h"
-#include "shell/reaction.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/drawn_bounds.h"
+#include "shell/kit/reaction.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

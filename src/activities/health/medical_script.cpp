@@ -11,13 +11,13 @@
 #include "platform/motion/particles.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
-#include "shell/blink_animation.h"
+#include "shell/animations/blink_animation.h"
 #include "shell/game_manager.h"
-#include "shell/guidance.h"
-#include "shell/hint.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/hint.h"
+#include "shell/kit/reaction.h"
+#include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
-#include "shell/reaction.h"
-#include "shell/scene_ops.h"
 
 namespace velmora {
 

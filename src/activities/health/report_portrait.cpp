@@ -2,7 +2,7 @@
 
 #include "platform/scene/components.h"
 #include "platform/scene/object.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include "platform/core/engine.h"
 #include "platform/motion/animator.h"
 #include "platform/store/prefs_store.h"
-#include "shell/reaction.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/reaction.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
-#include "shell/drag.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

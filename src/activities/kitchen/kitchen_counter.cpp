@@ -6,9 +6,9 @@
 #include "platform/core/engine.h"
 #include "platform/motion/animator.h"
 #include "progress/sound_cue.h"
-#include "shell/drag.h"
-#include "shell/guidance.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 
 #include "activities/kitchen/kitchen_scene_script.h"
 #include "platform/core/engine.h"
-#include "shell/drag.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

@@ -9,12 +9,12 @@
 #include "platform/store/prefs_store.h"
 #include "progress/claim.h"
 #include "progress/sound_cue.h"
-#include "shell/drag.h"
 #include "shell/game_manager.h"
-#include "shell/guidance.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/reaction.h"
+#include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
-#include "shell/reaction.h"
-#include "shell/scene_ops.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/components.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora::face_eyes {
 

@@ -3,10 +3,10 @@
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
-#include "shell/drag.h"
-#include "shell/guidance.h"
-#include "shell/hint.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/hint.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

@@ -6,8 +6,8 @@
 #include "activities/spa/face_eyes.h"
 #include "activities/spa/facespa_script.h"
 #include "platform/core/engine.h"
-#include "shell/drag.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

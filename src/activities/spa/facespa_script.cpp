@@ -12,13 +12,13 @@
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
-#include "shell/drag.h"
 #include "shell/game_manager.h"
-#include "shell/guidance.h"
-#include "shell/hint.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/hint.h"
+#include "shell/kit/reaction.h"
+#include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
-#include "shell/reaction.h"
-#include "shell/scene_ops.h"
 
 namespace velmora {
 

@@ -3,9 +3,9 @@
 #include "activities/spa/face_eyes.h"
 #include "activities/spa/facespa_script.h"
 #include "platform/core/engine.h"
-#include "shell/guidance.h"
-#include "shell/reaction.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/reaction.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

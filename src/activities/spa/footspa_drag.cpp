@@ -4,9 +4,9 @@
 #include "platform/audio/sound.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
-#include "shell/pickup.h"
-#include "shell/rubbing.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/pickup.h"
+#include "shell/kit/rubbing.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

@@ -12,10 +12,10 @@
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "shell/game_manager.h"
-#include "shell/guidance.h"
-#include "shell/hint.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/hint.h"
+#include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
-#include "shell/scene_ops.h"
 
 namespace velmora {
 

@@ -8,9 +8,9 @@
 #include "activities/spa/footspa_selectionobject.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
-#include "shell/guidance.h"
-#include "shell/hint.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/hint.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

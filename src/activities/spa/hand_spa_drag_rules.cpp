@@ -7,9 +7,9 @@
 #include "activities/spa/hand_spa_script1.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
-#include "shell/drag.h"
-#include "shell/drawn_bounds.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/drawn_bounds.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

@@ -8,12 +8,12 @@
 #include "platform/art/resources.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
-#include "shell/drag.h"
 #include "shell/game_manager.h"
-#include "shell/guidance.h"
-#include "shell/hint.h"
+#include "shell/kit/drag.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/hint.h"
+#include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
-#include "shell/scene_ops.h"
 
 namespace velmora {
 

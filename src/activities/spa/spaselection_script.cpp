@@ -8,7 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "shell/game_manager.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

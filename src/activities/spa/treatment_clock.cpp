@@ -3,7 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/behaviour.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

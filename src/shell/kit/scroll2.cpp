@@ -1,4 +1,4 @@
-#include "shell/scroll2.h"
+#include "shell/kit/scroll2.h"
 
 #include <cmath>
 

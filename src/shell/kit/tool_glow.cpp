@@ -1,4 +1,4 @@
-#include "shell/tool_glow.h"
+#include "shell/kit/tool_glow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/scene_ops.h"
+#include "shell/kit/scene_ops.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "shell/pickup.h"
+#include "shell/kit/pickup.h"
 
 #include "platform/scene/components.h"
 

@@ -1,4 +1,4 @@
-#include "shell/reaction.h"
+#include "shell/kit/reaction.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "platform/input/pointer.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/components.h"
-#include "shell/drawn_bounds.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/drawn_bounds.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "shell/upright.h"
+#include "shell/animations/upright.h"
 
 #include "platform/scene/object.h"
 

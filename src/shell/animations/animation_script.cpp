@@ -1,4 +1,4 @@
-#include "shell/animation_script.h"
+#include "shell/animations/animation_script.h"
 
 #include "platform/core/engine.h"
 

@@ -1,4 +1,4 @@
-#include "shell/celebration.h"
+#include "shell/kit/celebration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/motion/tweens.h"
-#include "shell/scene_ops.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

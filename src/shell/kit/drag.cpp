@@ -1,9 +1,9 @@
-#include "shell/drag.h"
+#include "shell/kit/drag.h"
 
 #include <algorithm>
 
 #include "platform/scene/components.h"
-#include "shell/drawn_bounds.h"
+#include "shell/kit/drawn_bounds.h"
 
 namespace velmora {
 

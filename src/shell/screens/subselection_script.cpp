@@ -1,4 +1,4 @@
-#include "shell/subselection_script.h"
+#include "shell/screens/subselection_script.h"
 
 #include <array>
 
@@ -6,9 +6,9 @@
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "shell/game_manager.h"
-#include "shell/guidance.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/scene_ops.h"
 #include "shell/routing.h"
-#include "shell/scene_ops.h"
 
 namespace velmora {
 

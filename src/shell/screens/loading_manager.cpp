@@ -1,13 +1,13 @@
-#include "shell/loading_manager.h"
+#include "shell/screens/loading_manager.h"
 
 #include "ads/quillon_ads.h"
 #include "platform/audio/sound.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "shell/game_manager.h"
-#include "shell/loading_bar.h"
 #include "shell/music_rules.h"
 #include "shell/routing.h"
+#include "shell/screens/loading_bar.h"
 
 namespace velmora {
 

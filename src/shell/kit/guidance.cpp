@@ -1,4 +1,4 @@
-#include "shell/guidance.h"
+#include "shell/kit/guidance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "platform/motion/tweens.h"
 #include "platform/scene/components.h"
 #include "platform/scene/screen_box.h"
-#include "shell/scene_ops.h"
-#include "shell/tool_glow.h"
+#include "shell/kit/scene_ops.h"
+#include "shell/kit/tool_glow.h"
 
 namespace velmora {
 

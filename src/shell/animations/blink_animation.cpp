@@ -1,4 +1,4 @@
-#include "shell/blink_animation.h"
+#include "shell/animations/blink_animation.h"
 
 #include "platform/core/engine.h"
 

@@ -1,11 +1,11 @@
-#include "shell/rubbing.h"
+#include "shell/kit/rubbing.h"
 
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "platform/scene/object.h"
-#include "shell/drawn_bounds.h"
+#include "shell/kit/drawn_bounds.h"
 
 namespace velmora {
 

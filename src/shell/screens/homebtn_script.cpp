@@ -1,4 +1,4 @@
-#include "shell/homebtn_script.h"
+#include "shell/screens/homebtn_script.h"
 
 #include "platform/audio/sound.h"
 #include "platform/core/engine.h"

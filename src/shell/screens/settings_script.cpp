@@ -1,4 +1,4 @@
-#include "shell/settings_script.h"
+#include "shell/screens/settings_script.h"
 
 #include "platform/art/resources.h"
 #include "platform/audio/audio.h"
@@ -6,8 +6,8 @@
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
-#include "shell/pop_animation.h"
-#include "shell/scene_ops.h"
+#include "shell/animations/pop_animation.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "shell/banner_on_direct_entry.h"
+#include "shell/screens/banner_on_direct_entry.h"
 
 #include "ads/quillon_ads.h"
 #include "platform/core/engine.h"

@@ -1,4 +1,4 @@
-#include "shell/splash_script.h"
+#include "shell/screens/splash_script.h"
 
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"

@@ -1,4 +1,4 @@
-#include "shell/helper.h"
+#include "shell/kit/helper.h"
 
 #include <array>
 #include <string_view>
@@ -7,8 +7,8 @@
 #include "platform/core/engine.h"
 #include "platform/motion/particles.h"
 #include "platform/scene/components.h"
-#include "shell/drag.h"
-#include "shell/inert_effects.h"
+#include "shell/animations/inert_effects.h"
+#include "shell/kit/drag.h"
 #include "shell/web_links.h"
 
 namespace velmora {

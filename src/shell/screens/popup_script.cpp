@@ -1,4 +1,4 @@
-#include "shell/popup_script.h"
+#include "shell/screens/popup_script.h"
 
 #include "platform/art/resources.h"
 #include "platform/audio/sound.h"
@@ -6,8 +6,8 @@
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/kit/scene_ops.h"
 #include "shell/routing.h"
-#include "shell/scene_ops.h"
 
 namespace velmora {
 

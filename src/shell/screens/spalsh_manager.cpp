@@ -1,11 +1,11 @@
-#include "shell/spalsh_manager.h"
+#include "shell/screens/spalsh_manager.h"
 
 #include <SDL.h>
 
 #include "ads/quillon_ads.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
-#include "shell/loading_bar.h"
+#include "shell/screens/loading_bar.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "shell/hint.h"
+#include "shell/kit/hint.h"
 
 #include "platform/core/engine.h"
 #include "platform/scene/behaviour.h"

@@ -1,4 +1,4 @@
-#include "shell/main_menu_script.h"
+#include "shell/screens/main_menu_script.h"
 
 #include <string_view>
 
@@ -7,9 +7,9 @@
 #include "platform/core/engine.h"
 #include "platform/motion/particles.h"
 #include "shell/game_manager.h"
-#include "shell/guidance.h"
+#include "shell/kit/guidance.h"
+#include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
-#include "shell/scene_ops.h"
 #include "shell/web_links.h"
 
 namespace velmora {

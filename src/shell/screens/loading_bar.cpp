@@ -1,4 +1,4 @@
-#include "shell/loading_bar.h"
+#include "shell/screens/loading_bar.h"
 
 #include "platform/scene/components.h"
 

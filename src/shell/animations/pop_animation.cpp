@@ -1,4 +1,4 @@
-#include "shell/pop_animation.h"
+#include "shell/animations/pop_animation.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/map_script.h"
+#include "shell/screens/map_script.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "shell/game_manager.h"
-#include "shell/guidance.h"
+#include "shell/kit/guidance.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "shell/drawn_bounds.h"
+#include "shell/kit/drawn_bounds.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/page_swipe.h"
+#include "shell/kit/page_swipe.h"
 
 #include <algorithm>
 #include <cmath>

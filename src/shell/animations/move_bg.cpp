@@ -1,4 +1,4 @@
-#include "shell/move_bg.h"
+#include "shell/animations/move_bg.h"
 
 #include <cmath>
 
