@@ -12,6 +12,7 @@
 #include "platform/art/resources.h"
 #include "platform/render/fonts.h"
 #include "progress/register_progress.h"
+#include "shell/palette.h"
 #include "shell/register_shell.h"
 
 namespace velmora {
@@ -35,6 +36,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
         if (!options.vectorEmojiDir) options.vectorEmojiDir = found.vectorEmojiDir;
         if (!options.artCacheDir) options.artCacheDir = found.artCacheDir;
     }
+    options.look = palette::sceneLook();
     auto engine = std::make_unique<Engine>(std::move(options));
     // An emoji in a text (a name typed as "Mia ✨") is drawn from the emoji set, not as a box.
     Engine* game = engine.get();

@@ -1,7 +1,7 @@
 #include "progress/claim.h"
 
 #include "platform/core/engine.h"
-#include "platform/render/coin_fly.h"
+#include "progress/coin_fly.h"
 #include "platform/scene/behaviour.h"
 #include "platform/store/prefs_store.h"
 #include "progress/sound_cue.h"

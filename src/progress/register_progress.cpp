@@ -3,6 +3,7 @@
 #include "platform/scene/registry.h"
 #include "progress/balance_bar.h"
 #include "progress/chest_item.h"
+#include "progress/coin_fly.h"
 #include "progress/contest_script.h"
 #include "progress/fortune_wheel_manager.h"
 #include "progress/input_echo.h"
@@ -16,6 +17,7 @@
 namespace velmora {
 
 void registerProgress(Registry& r) {
+    registerCoinFlyComponents(r);
     r.add<BalanceBar>("BalanceBar");
     r.add<ChestItem>("ChestItem");
     r.add<Contest_script>("Contest_script");

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "shell/animations/pop_animation.h"
+#include "shell/palette.h"
 
 namespace velmora {
 
@@ -16,9 +17,7 @@ void setActive(const ObjectRef& ref, bool on) {
     if (auto o = ref.lock()) o->setActive(on);
 }
 
-const Color kAccent = Color::fromHex("#EC407A");
 const Color kPale = Color::fromHex("#F8BBD0");
-const Color kPlum = Color::fromHex("#4A148C");
 constexpr const char* kTabs[] = {"Coins_tab", "Gems_tab", "Special_tab"};
 
 void setCardsActive(const ObjectRef& panel, bool on) {
@@ -94,8 +93,8 @@ void store_script::selectTab(const char* selected) {
         SceneObject* tab = find(name);
         if (!tab) continue;
         const bool on = std::string_view(name) == selected;
-        if (auto* pill = tab->get<UIImage>()) pill->color = on ? kAccent : kPale;
-        if (auto* label = tab->getInChildren<UIText>()) label->color = on ? Color::white() : kPlum;
+        if (auto* pill = tab->get<UIImage>()) pill->color = on ? palette::kRose : kPale;
+        if (auto* label = tab->getInChildren<UIText>()) label->color = on ? Color::white() : palette::kPlum;
     }
 }
 

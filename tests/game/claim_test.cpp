@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/coin_fly.h"
+#include "progress/coin_fly.h"
 #include "platform/store/prefs_store.h"
 #include "progress/balance.h"
 #include "progress/claim.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/motion/particles.h"
-#include "platform/render/coin_fly.h"
+#include "progress/coin_fly.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "progress/contest_script.h"

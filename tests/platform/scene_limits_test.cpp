@@ -86,8 +86,6 @@ TEST_F(SceneLimitsTest, DeepFanningOrForeignFilesAreFaults) {
         {R"({"objects": [], "comment": 1e999})", "scene.json: [json.exception.out_of_range.406] number overflow"},
         {R"({"objects": [{"name": "Box", "position": [1e39, 0]}]})", "scene.json: Box: position: 1e+39 is out of range for a number"},
         {R"({"objects": [{"name": "Box", "scale": -1e39}]})", "scene.json: Box: scale: -1e+39 is out of range for a number"},
-        {R"({"objects": [{"name": "Canvas", "components": {"canvas": {}}, "children": [{"name": "Fx", "components": {"coinFly": {"kinds": {"Coin": {"sprite": "Coin", "pool": 2147483647, "target": "Fx"}}}}}]}]})",
-         "scene.json: Canvas/Fx: coinFly: kinds: \"Coin\": pool: expected a count from 1 to 1000"},
     };
     for (auto& c : cases) {
         const std::string fault = faultOf(c.text);

@@ -37,13 +37,13 @@ Engine::Engine(EngineOptions options)
       routines_(time_),
       stepUs_(Time::toUs(options_.stepSeconds)) {
     gCurrent = this;
+    camera_ = startCamera();
     log_.setEcho(options_.echoLog);
     log_.setStrict(options_.strict);
     registerBuiltInComponents(registry_);
     registerSoundComponents(registry_);
     registerParticleComponents(registry_);
     registerAnimatorComponents(registry_);
-    registerCoinFlyComponents(registry_);
     if (options_.dataDir.empty()) options_.dataDir = std::filesystem::temp_directory_path() / "velmora-data";
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
@@ -166,7 +166,7 @@ void Engine::applySceneChange() {
 
 void Engine::buildScene(const SceneEntry& entry) {
     current_ = &entry;
-    camera_ = Camera{};
+    camera_ = startCamera();
     if (!entry.placeholder && !entry.file.empty()) {
         SceneLoader loader(*this, options_.scenesDir);
         if (auto err = loader.load(entry.file, *sceneRoot_); !err.empty()) log_.error(err);
@@ -180,13 +180,16 @@ void Engine::buildScene(const SceneEntry& entry) {
         title->size = {1600, 200};
         title->localPosition = {0, 60, 0};
         auto* t = title->add<UIText>();
+        t->color = options_.look.text;
         t->text = entry.title;
         t->title = true;
         t->fontSize = 110;
         SceneObject* note = canvas->addChild("Placeholder");
         note->size = {1600, 100};
         note->localPosition = {0, -80, 0};
-        note->add<UIText>()->text = "This scene is not built yet.";
+        auto* n = note->add<UIText>();
+        n->color = options_.look.text;
+        n->text = "This scene is not built yet.";
         // What the game puts in every such scene (a way back), when it has a piece for it.
         if (!options_.scenesDir.empty() && std::filesystem::exists(options_.scenesDir / kPlaceholderPiece))
             loadPiece(kPlaceholderPiece, *canvas);

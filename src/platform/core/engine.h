@@ -30,6 +30,13 @@ class AdNetwork;
 class Pointer;
 class Behaviour;
 
+// How a scene looks where its file says nothing: its backdrop's gradient and its texts' colour.
+// The game brings its own palette; the engine's is plain.
+struct SceneLook {
+    Color backgroundTop = Color::white(), backgroundBottom = Color::white();
+    Color text{0, 0, 0, 1};
+};
+
 struct EngineOptions {
     bool headless = true;
     std::uint32_t seed = 1;
@@ -44,6 +51,7 @@ struct EngineOptions {
     double stepSeconds = 1.0 / 60.0;        // the fixed step of headless runs
     bool strict = false;                    // lookup misses and faults fail the run
     bool echoLog = true;
+    SceneLook look;
 };
 
 // The camera and the reference screen: 1920×1080 pixels, origin bottom left; the world's
@@ -51,8 +59,7 @@ struct EngineOptions {
 struct Camera {
     Vec2 position{0, 0};
     float halfHeight = 5;
-    Color backgroundTop = Color::fromHex("#FCE4EC");
-    Color backgroundBottom = Color::fromHex("#E1BEE7");
+    Color backgroundTop = Color::white(), backgroundBottom = Color::white();
     static constexpr float kWidth = 1920, kHeight = 1080;
     float pixelsPerUnit() const { return kHeight / (2 * halfHeight); }
     Vec2 worldToScreen(Vec2 w) const {
@@ -88,6 +95,13 @@ public:
     Registry& registry() { return registry_; }
     SceneTable& sceneTable() { return table_; }
     Camera& camera() { return camera_; }
+    // The camera every scene starts with, before its file sets its own.
+    Camera startCamera() const {
+        Camera c;
+        c.backgroundTop = options_.look.backgroundTop;
+        c.backgroundBottom = options_.look.backgroundBottom;
+        return c;
+    }
     PrefsStore& prefs();
     Fonts& fonts();
     Resources& resources();

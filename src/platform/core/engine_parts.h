@@ -9,7 +9,5 @@ class Registry;
 void registerSoundComponents(Registry& registry);
 void registerParticleComponents(Registry& registry);
 void registerAnimatorComponents(Registry& registry);
-// The coin-fly effect (key "coinFly").
-void registerCoinFlyComponents(Registry& registry);
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/art/resources.h"
+#include "platform/core/engine.h"
 #include "platform/render/image.h"
 #include "platform/scene/component_readers.h"
 #include "platform/scene/component_settings.h"
@@ -132,6 +133,7 @@ std::string readImage(SceneObject& o, const nlohmann::json& j, LoadContext& ctx)
 
 std::string readText(SceneObject& o, const nlohmann::json& j, LoadContext& ctx) {
     auto* c = o.add<UIText>();
+    c->color = o.engine().options().look.text;
     return readKeys(j, {{"text", into(c->text, ctx)},
                         {"size", into(c->fontSize, ctx)},
                         {"title", into(c->title, ctx)},

@@ -61,7 +61,7 @@ public:
     std::string text;
     int fontSize = 48;
     bool title = false;  // the title face instead of the UI face
-    Color color = Color::fromHex("#4A148C");
+    Color color{0, 0, 0, 1};
     int align = 0;       // -1 left, 0 centre, 1 right
     bool raycastTarget = false;
 };

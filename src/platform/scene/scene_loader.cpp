@@ -388,7 +388,7 @@ std::string SceneLoader::load(const std::string& file, SceneObject& parent) {
             const auto& c = j["camera"];
             if (auto err = checkKeys(c, {"position", "halfHeight", "background"}); !err.empty()) throw Fault{"camera", err};
             Camera& cam = engine_.camera();
-            cam = Camera{};
+            cam = engine_.startCamera();
             for (auto [key, err] : {std::pair{"position", c.contains("position") ? readValue(c["position"], cam.position, build) : ""},
                                     std::pair{"halfHeight", c.contains("halfHeight") ? readValue(c["halfHeight"], cam.halfHeight, build) : ""}})
                 if (!err.empty()) throw Fault{"camera", std::string(key) + ": " + err};

@@ -13,6 +13,7 @@
 #include "platform/scene/screen_box.h"
 #include "shell/kit/scene_ops.h"
 #include "shell/kit/tool_glow.h"
+#include "shell/palette.h"
 
 namespace velmora {
 
@@ -28,8 +29,6 @@ constexpr double kScrubSeconds = 0.9;
 constexpr float kScrubReach = 45;  // reference pixels each side of the mark
 constexpr int kScrubStrokes = 3;
 const Vec2 kFingertip{30, -55};  // from the hand picture's centre to its fingertip
-const Color kPlum = Color::fromHex("#4A148C");
-const Color kGold = Color::fromHex("#FFC107");
 
 // Where an object stands on the UI canvas, in reference pixels from the centre.
 Vec2 uiPointOf(const SceneObject& o) {
@@ -59,7 +58,7 @@ SceneObject* pill(SceneObject& parent, const std::string& name, const std::strin
     auto* text = uiChild(*p, "Text", {0, 0}, size)->add<UIText>();
     text->text = words;
     text->fontSize = 40;
-    text->color = kPlum;
+    text->color = palette::kPlum;
     return p;
 }
 
@@ -150,7 +149,7 @@ void comingSoon(SceneObject& place) {
     const float perUnit = place.engine().camera().pixelsPerUnit();
     SceneObject* veil = uiChild(*canvas, place.name + " soon", uiPointOf(place), art->drawnSize() * perUnit);
     image(*veil, "UI/panel", Color(1, 1, 1, 0.45f));
-    pill(*veil, "Badge", "Coming soon", {0, 0}, {320, 76}, kGold);
+    pill(*veil, "Badge", "Coming soon", {0, 0}, {320, 76}, palette::kGold);
     noteOnPress(place, *veil, "This one is still being made");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/scene/components.h"
 #include "shell/kit/drawn_bounds.h"
 #include "shell/kit/scene_ops.h"
+#include "shell/palette.h"
 
 namespace velmora {
 
@@ -71,7 +72,7 @@ void react(SceneObject* character, Mood mood) {
     text->text = look.word;
     text->fontSize = 56;
     text->title = true;
-    text->color = Color::fromHex("#EC407A");
+    text->color = palette::kRose;
     canvas->add<ReactionBubble>()->character = character->ref();
     showing.bubble = canvas->ref();
 }

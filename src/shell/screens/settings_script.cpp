@@ -8,6 +8,7 @@
 #include "platform/store/prefs_store.h"
 #include "shell/animations/pop_animation.h"
 #include "shell/kit/scene_ops.h"
+#include "shell/palette.h"
 
 namespace velmora {
 
@@ -16,7 +17,6 @@ constexpr double kKnobSeconds = 0.5;
 constexpr float kPopOvershoot = 0.6f;
 constexpr float kPopSettle = 1.f;
 constexpr float kStateLeftX = -170, kStateRightX = -62;  // in the row, either side of the track
-const Color kAccent = Color::fromHex("#EC407A");
 const Color kGrey = Color::fromHex("#9E9E9E");
 }  // namespace
 
@@ -114,9 +114,9 @@ void Settings_script::moveKnob(const std::string& key, int value, Vec3 to) {
 void Settings_script::showState(const std::string& key, SceneObject* knob, bool on) {
     SceneObject* label = find(key + "_state");
     if (!ops::writeText(label, on ? "On" : "Off")) return;
-    label->get<UIText>()->color = on ? kAccent : kGrey;
+    label->get<UIText>()->color = on ? palette::kRose : kGrey;
     label->localPosition.x = on ? kStateLeftX : kStateRightX;
-    if (auto* dot = knob ? knob->get<UIImage>() : nullptr) dot->color = on ? kAccent : kGrey;
+    if (auto* dot = knob ? knob->get<UIImage>() : nullptr) dot->color = on ? palette::kRose : kGrey;
 }
 
 void Settings_script::PopUpAnimation(SceneObject* card) {

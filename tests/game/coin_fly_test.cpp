@@ -1,11 +1,11 @@
-#include "platform/render/coin_fly.h"
+#include "progress/coin_fly.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 
-#include "engine_fixture.h"
+#include "../platform/engine_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene_loader.h"
 
@@ -16,6 +16,7 @@ namespace {
 // world start point of the flights.
 class CoinFlyTest : public EngineTest {
 protected:
+    void prepare(Engine& engine) override { registerCoinFlyComponents(engine.registry()); }
     std::string load(const std::string& objects) {
         return loadPiece(R"({"objects": [{"name": "diamond_pos", "position": [-2, -1]}, )" + objects + "]}");
     }
@@ -108,6 +109,9 @@ TEST_F(CoinFlyTest, FaultsNameTheObjectAndWhatIsWrong) {
          "unknown key \"speed\""},
         {onCanvas(R"({"ease": "Wobbly", "kinds": {"Coin": {"sprite": "c", "pool": 1, "target": "Fx"}}})"), "Canvas/Fx",
          "unknown easing \"Wobbly\""},
+        // A pool the size of an integer's range would make that many pictures.
+        {onCanvas(R"({"kinds": {"Coin": {"sprite": "Coin", "pool": 2147483647, "target": "Fx"}}})"), "Canvas/Fx",
+         "kinds: \"Coin\": pool: expected a count from 1 to 1000"},
         // World objects draw under the reward card, so the effect lives on a canvas.
         {R"({"name": "Fx", "components": {"coinFly": {}}})", "Fx", "under a canvas"},
     };

@@ -1,4 +1,4 @@
-#include "platform/render/coin_fly.h"
+#include "progress/coin_fly.h"
 
 #include <algorithm>
 #include <cmath>

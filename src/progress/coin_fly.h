@@ -14,6 +14,8 @@
 
 namespace velmora {
 
+class Registry;
+
 // The picture of a payment (scene-file key "coinFly", on an object under a canvas so the items
 // fly over the reward card): each kind ("Coin", "Diamond") has a pool of hidden UI images and a
 // target bar. A request bursts up to the pool's free items outward from the start point, then
@@ -79,5 +81,8 @@ private:
     std::vector<Flight> flights_;
     std::vector<std::shared_ptr<Request>> requests_;
 };
+
+// Lets scene files carry the effect (key "coinFly").
+void registerCoinFlyComponents(Registry& registry);
 
 }  // namespace velmora
