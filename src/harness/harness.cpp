@@ -1,8 +1,11 @@
 #include "harness/harness.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cmath>
-#include <random>
+#include <stdexcept>
+#include <string>
 
 #include "harness/game.h"
 #include "harness/press_check.h"
@@ -17,12 +20,11 @@ namespace velmora {
 
 namespace {
 
+// A name of one length every time, so that a run does the same work whatever name it drew.
 std::filesystem::path freshTempDir() {
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("velmora-run-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-run-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder: " + pattern);
+    return pattern;
 }
 
 }  // namespace

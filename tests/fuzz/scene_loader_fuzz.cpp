@@ -25,7 +25,15 @@ struct Fixture {
         o.echoLog = false;
         o.scenesDir = root / "scenes";
         o.dataDir = root / "data";
+        // A cache of its own, empty at the start: a run draws the same art the same way whatever an
+        // earlier run kept, so a fixed seed gives the same inputs every time.
+        o.artCacheDir = root / "art";
         engine = velmora::makeGameEngine(o);
+    }
+    ~Fixture() {
+        engine.reset();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
     }
 };
 
