@@ -22,6 +22,9 @@ using namespace velmora;
 
 namespace {
 
+// The exit code of a game whose data folder's saves cannot be read (another copy uses them, say).
+constexpr int kStoreUnavailable = 3;
+
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -105,6 +108,25 @@ int runMonkeyFor(const CommandLine& c, const std::filesystem::path& dataRoot) {
     return 0;
 }
 
+// Runs what the command line asks for.
+int play(const CommandLine& c, const std::filesystem::path& root) {
+    if (c.listScenes) return listScenes(root);
+    if (c.prepareArt) return prepareArt(harnessOptions(c, root, false), std::cout) ? 0 : 1;
+    if (c.checkScenes) return checkAllScenes(root, c.layout);
+    if (c.formatScenes) return formatAllScenes(root);
+    if (c.monkey) return runMonkeyFor(c, root);
+    if (c.script) return runScript(c, root);
+    if (c.autoplay || c.headless) return runHeadless(c, root, c.shots);
+    if (hasDisplay()) {
+        const int code = playInWindow(c, root);
+        if (code >= 0) return code;
+        std::cerr << "velmora: no window could be opened (" << SDL_GetError() << "); playing headless\n";
+    }
+    std::cout << "velmora: no display; playing the story headless, pictures in "
+              << c.shots.value_or("shots").string() << "\n";
+    return runHeadless(c, root, c.shots.value_or("shots"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,19 +154,10 @@ int main(int argc, char** argv) {
         std::cerr << "velmora: " << fault << "\n";
         return 2;
     }
-    if (c.listScenes) return listScenes(root);
-    if (c.prepareArt) return prepareArt(harnessOptions(c, root, false), std::cout) ? 0 : 1;
-    if (c.checkScenes) return checkAllScenes(root, c.layout);
-    if (c.formatScenes) return formatAllScenes(root);
-    if (c.monkey) return runMonkeyFor(c, root);
-    if (c.script) return runScript(c, root);
-    if (c.autoplay || c.headless) return runHeadless(c, root, c.shots);
-    if (hasDisplay()) {
-        const int code = playInWindow(c, root);
-        if (code >= 0) return code;
-        std::cerr << "velmora: no window could be opened (" << SDL_GetError() << "); playing headless\n";
+    try {
+        return play(c, root);
+    } catch (const StoreUnavailable& failure) {
+        std::cerr << "velmora: " << failure.what() << "\n";
+        return kStoreUnavailable;
     }
-    std::cout << "velmora: no display; playing the story headless, pictures in "
-              << c.shots.value_or("shots").string() << "\n";
-    return runHeadless(c, root, c.shots.value_or("shots"));
 }

@@ -49,6 +49,13 @@ int playInWindow(const CommandLine& c, const std::filesystem::path& dataRoot) {
     o.width = c.width ? c.width : 1280;
     o.height = c.height ? c.height : 720;
     auto engine = makeGameEngine(o);
+    try {
+        requireStore(*engine);
+    } catch (const StoreUnavailable& failure) {
+        // On screen too: a player who started the game from a menu sees no terminal.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", failure.what(), nullptr);
+        throw;
+    }
     Renderer& renderer = engine->renderer();
     SDL_Window* window = renderer.window();
     if (!window) return -1;

@@ -11,6 +11,7 @@
 #include "painting/register_painting.h"
 #include "platform/art/resources.h"
 #include "platform/render/fonts.h"
+#include "platform/store/prefs_store.h"
 #include "progress/register_progress.h"
 #include "shell/palette.h"
 #include "shell/register_shell.h"
@@ -52,6 +53,14 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerQuiz(engine->registry());
     registerSpa(engine->registry());
     return engine;
+}
+
+StoreUnavailable::StoreUnavailable(const std::string& why)
+    : std::runtime_error("the saved coins, gems and progress cannot be read: " + why +
+                         "; the game stops so as not to show or save them as 0") {}
+
+void requireStore(Engine& engine) {
+    if (const std::string& why = engine.prefs().unavailable(); !why.empty()) throw StoreUnavailable(why);
 }
 
 }  // namespace velmora

@@ -43,6 +43,8 @@ Harness::Harness(HarnessOptions options) {
     if (!options.dataRoot.empty()) useDataRoot(e, options.dataRoot);
     if (options.artCacheDir) e.artCacheDir = options.artCacheDir;
     engine_ = makeGameEngine(std::move(e));
+    // A folder that outlives the run holds a player's balances, which no scene may show as 0.
+    if (!options.dataDir.empty()) requireStore(*engine_);
 }
 
 Harness::~Harness() {

@@ -8,73 +8,18 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <thread>
-
-#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
+#include <thread>
 #include <vector>
+
+#include "prefs_fixture.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
-fs::path withSuffix(fs::path file, const char* suffix) { return file += suffix; }
-
-// Opens the file with plain SQLite, the way another program (or another copy of the game) would.
-sqlite3* openRaw(const fs::path& file) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    return db;
-}
-
-void runSql(sqlite3* db, const char* sql) {
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-}
-
-void runSql(const fs::path& file, const char* sql) {
-    sqlite3* db = openRaw(file);
-    runSql(db, sql);
-    sqlite3_close(db);
-}
-
-bool logged(const Log& log, Log::Level level, const std::string& fragment) {
-    return std::ranges::any_of(log.lines(), [&](const Log::Line& line) {
-        return line.level == level && line.text.find(fragment) != std::string::npos;
-    });
-}
-
-// Each test gets its own folder. The log is strict, so a warning or error a test did not expect fails it.
-class PrefsStoreTest : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "velmora-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        log_.setEcho(false);
-        log_.setStrict(true);
-    }
-    void TearDown() override {
-        EXPECT_TRUE(log_.failures().empty()) << log_.failures().front();
-        fs::remove_all(folder_);
-    }
-
-    fs::path file() const { return folder_ / "prefs.db"; }
-    fs::path aside(int n) const { return withSuffix(file(), (".damaged-" + std::to_string(n)).c_str()); }
-
-    fs::path folder_;
-    Log log_;
-};
 
 TEST_F(PrefsStoreTest, ValuesSurviveReopen) {
     const std::string injection = "Ann'); DROP TABLE prefs;--";
@@ -179,24 +124,26 @@ INSTANTIATE_TEST_SUITE_P(Stores, KilledWriterTest,
 // A log is started by writing its header and waiting for the disk to hold it. The checkpoint starts
 // the next one itself, so the writes after it only append: the header they find stays as it is.
 TEST_F(PrefsStoreTest, CheckpointStartsTheNextLog) {
-    PrefsStore store(file(), log_);
-    store.setInt("coins", 40);
-    const fs::path wal = withSuffix(file(), "-wal");
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
+    {
+        PrefsStore store(file(), log_);
+        store.setInt("coins", 40);
+        const fs::path wal = withSuffix(file(), "-wal");
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            store.checkpoint();
+            const std::string header = readBytes(wal).substr(0, 32);
+            ASSERT_EQ(header.size(), 32u) << "the log was left empty";
+            store.setInt("coins", 41 + round);
+            store.setText("name", "Ann");
+            store.setInts({{"Dress_buy", 1}, {"Coins", 40}});
+            EXPECT_EQ(readBytes(wal).substr(0, 32), header);
+        }
+        // With nothing written since, a scene change leaves the log alone rather than restart it again.
         store.checkpoint();
-        const std::string header = readBytes(wal).substr(0, 32);
-        ASSERT_EQ(header.size(), 32u) << "the log was left empty";
-        store.setInt("coins", 41 + round);
-        store.setText("name", "Ann");
-        store.setInts({{"Dress_buy", 1}, {"Coins", 40}});
-        EXPECT_EQ(readBytes(wal).substr(0, 32), header);
+        const std::string restarted = readBytes(wal);
+        store.checkpoint();
+        EXPECT_EQ(readBytes(wal), restarted);
     }
-    // With nothing written since, a scene change leaves the log alone rather than restart it again.
-    store.checkpoint();
-    const std::string restarted = readBytes(wal);
-    store.checkpoint();
-    EXPECT_EQ(readBytes(wal), restarted);
     EXPECT_EQ(PrefsStore(file(), log_).getInt("coins"), 42);
 }
 
@@ -206,7 +153,8 @@ TEST_F(PrefsStoreTest, LockedFileIsLeftAlone) {
     sqlite3* other = openRaw(file());
     runSql(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
     {
-        PrefsStore store(file(), log_);
+        PrefsStore store(file(), log_, PrefsStore::Survives::PowerCut, std::chrono::milliseconds(200));
+        EXPECT_NE(store.unavailable().find(file().string()), std::string::npos) << store.unavailable();
         store.setInt("coins", 99);
         EXPECT_EQ(store.getInt("coins"), 99);
     }
@@ -297,30 +245,32 @@ TEST_F(PrefsStoreTest, ForeignRowsAreSkippedAndTheRestKept) {
 // Another program holding the write lock: a write waits for it, and one it outlasts stays in
 // memory, said once however many follow.
 TEST_F(PrefsStoreTest, ALockedStoreWaitsThenKeepsValuesInMemoryWithOneWarning) {
-    PrefsStore store(file(), log_);
-    store.setInt("coins", 40);
-    sqlite3* other = openRaw(file());
-    runSql(other, "BEGIN IMMEDIATE");
-    std::thread release([other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        runSql(other, "COMMIT");
-    });
-    store.setInt("coins", 41);  // waits out the other program
-    release.join();
-    EXPECT_TRUE(log_.failures().empty());
+    {
+        PrefsStore store(file(), log_);
+        store.setInt("coins", 40);
+        sqlite3* other = openRaw(file());
+        runSql(other, "BEGIN IMMEDIATE");
+        std::thread release([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            runSql(other, "COMMIT");
+        });
+        store.setInt("coins", 41);  // waits out the other program
+        release.join();
+        EXPECT_TRUE(log_.failures().empty());
 
-    runSql(other, "BEGIN IMMEDIATE");
-    store.setInt("coins", 42);
-    store.setText("name", "Ann");
-    store.setInts({{"gems", 5}, {"bought", 1}});
-    EXPECT_EQ(store.getInt("coins"), 42);
-    EXPECT_EQ(store.getText("name"), "Ann");
-    EXPECT_EQ(store.getInt("gems"), 5);
-    EXPECT_EQ(log_.failures().size(), 1u);
-    EXPECT_TRUE(logged(log_, Log::Level::Warning, "could not save 'coins' to " + file().string()));
-    log_.clearFailures();
-    runSql(other, "ROLLBACK");
-    sqlite3_close(other);
+        runSql(other, "BEGIN IMMEDIATE");
+        store.setInt("coins", 42);
+        store.setText("name", "Ann");
+        store.setInts({{"gems", 5}, {"bought", 1}});
+        EXPECT_EQ(store.getInt("coins"), 42);
+        EXPECT_EQ(store.getText("name"), "Ann");
+        EXPECT_EQ(store.getInt("gems"), 5);
+        EXPECT_EQ(log_.failures().size(), 1u);
+        EXPECT_TRUE(logged(log_, Log::Level::Warning, "could not save 'coins' to " + file().string()));
+        log_.clearFailures();
+        runSql(other, "ROLLBACK");
+        sqlite3_close(other);
+    }
     Log quiet;
     quiet.setEcho(false);
     EXPECT_EQ(PrefsStore(file(), quiet).getInt("coins"), 41);

@@ -1,17 +1,23 @@
 #include "platform/store/prefs_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <cstdio>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -39,15 +45,17 @@ struct OpenError {
     throw OpenError{sqlite3_errmsg(db), damaged || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT};
 }
 
-// Another copy of the game may hold the file for a moment; a write waits this long for it.
-constexpr int kBusyMilliseconds = 1000;
+// Another program may hold the file for a moment; a write waits this long for it.
+constexpr std::chrono::milliseconds kBusy{1000};
+// Between two tries at opening a store that could not be opened.
+constexpr std::chrono::milliseconds kRetryPause{50};
 
-Database openDatabase(const std::string& name, int flags) {
+Database openDatabase(const std::string& name, int flags, std::chrono::milliseconds busy = kBusy) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Database db(raw);
     if (rc != SQLITE_OK) fail(raw, rc);
-    sqlite3_busy_timeout(raw, kBusyMilliseconds);
+    sqlite3_busy_timeout(raw, static_cast<int>(busy.count()));
     return db;
 }
 
@@ -57,7 +65,25 @@ std::string utf8(const fs::path& file) {
     return {name.begin(), name.end()};
 }
 
-Database openDatabase(const fs::path& file) { return openDatabase(utf8(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); }
+fs::path sideFile(fs::path file, const char* suffix) { return file += suffix; }
+
+// The bytes of a file; "" when it is missing.
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+bool writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
 
 // The file as SQLite's name for reading it unchanged and unlocked: a store in a folder that cannot be
 // written cannot have its shared-memory file made, which reading it otherwise needs.
@@ -160,50 +186,6 @@ fs::path freeAsideName(const fs::path& file) {
     }
 }
 
-std::uint32_t bigEndian32(const std::string& b, std::size_t at) {
-    return std::uint32_t(std::uint8_t(b[at])) << 24 | std::uint32_t(std::uint8_t(b[at + 1])) << 16 |
-           std::uint32_t(std::uint8_t(b[at + 2])) << 8 | std::uint8_t(b[at + 3]);
-}
-
-// Why the write-ahead log holds frames that SQLite's recovery would drop without a word, or "".
-// Recovery replays frames while their checksums hold: a frame that fails with more frames of the
-// same log after it is damage; one that fails at the end is a write cut short, which is no loss.
-std::string walDamage(const fs::path& wal) {
-    std::ifstream in(wal, std::ios::binary);
-    const std::string b{std::istreambuf_iterator<char>(in), {}};
-    if (b.empty()) return {};
-    if (b.size() < 32) return "its header is cut short";
-    const std::uint32_t magic = bigEndian32(b, 0);
-    if (magic != 0x377f0682 && magic != 0x377f0683) return "its header is not a log's";
-    auto word = [&](std::size_t at) {
-        const std::uint32_t v = bigEndian32(b, at);
-        return magic & 1 ? v : __builtin_bswap32(v);
-    };
-    std::uint32_t s0 = 0, s1 = 0;
-    auto sum = [&](std::size_t at, std::size_t n) {
-        for (std::size_t i = at; i < at + n; i += 8) {
-            s0 += word(i) + s1;
-            s1 += word(i + 4) + s0;
-        }
-    };
-    sum(0, 24);
-    if (s0 != bigEndian32(b, 24) || s1 != bigEndian32(b, 28)) return "its header's checksum fails";
-    const std::uint32_t pageSize = bigEndian32(b, 8) == 1 ? 65536 : bigEndian32(b, 8);
-    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return "its page size is not one";
-    const std::size_t frame = 24 + pageSize;
-    std::size_t failed = 0;  // the first frame whose checksum fails, counted from 1
-    for (std::size_t at = 32, n = 1; at + frame <= b.size(); at += frame, ++n) {
-        // Frames of an earlier log (other salts) may follow the end of this one.
-        const bool ofThisLog = bigEndian32(b, at + 8) == bigEndian32(b, 16) && bigEndian32(b, at + 12) == bigEndian32(b, 20);
-        if (failed && ofThisLog) return "frame " + std::to_string(failed) + " fails its checksum and later frames are lost with it";
-        if (failed || !ofThisLog) continue;
-        sum(at, 8);
-        sum(at + 24, pageSize);
-        if (s0 != bigEndian32(b, at + 16) || s1 != bigEndian32(b, at + 20)) failed = n;
-    }
-    return {};
-}
-
 }  // namespace
 
 struct PrefsStore::Connection {
@@ -224,36 +206,69 @@ struct PrefsStore::Connection {
     }
 };
 
-PrefsStore::PrefsStore(std::filesystem::path file, Log& log, Survives survives)
+PrefsStore::PrefsStore(std::filesystem::path file, Log& log, Survives survives, std::chrono::milliseconds patience)
     : file_(std::move(file)), log_(log), survives_(survives) {
-    try {
+    if (!lock()) return;
+    mendSideFiles();
+    // A lock another program holds past a write's wait, or a full disk, may pass: tries again
+    // for a while before giving up on the store.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + patience;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         try {
-            connect();
+            open(std::clamp(left, std::chrono::milliseconds(0), kBusy));
+            return;
         } catch (const OpenError& error) {
-            if (!error.damaged) throw;
-            moveAside(error.why);
-            connect();
+            if (readOnly()) return;
+            if (left.count() <= 0) {
+                unavailable_ = file_.string() + " cannot be used (" + error.why + ")";
+                break;
+            }
         }
+        std::this_thread::sleep_for(std::min(left, kRetryPause));
+    }
+    log_.error("prefs: cannot use " + file_.string() + " after trying for " + std::to_string(patience.count()) +
+               " ms (" + unavailable_ + "); its values are not read, and changes last only for this session");
+}
+
+// Only one copy of the game uses a store. A second one gets nothing from it: the first keeps it
+// until its player stops, so waiting would not help.
+bool PrefsStore::lock() {
+    lock_ = std::make_unique<StoreLock>(sideFile(file_, ".lock"));
+    // A lock file that cannot be made (a read-only folder) leaves the store to say what it allows.
+    if (lock_->state() != StoreLock::State::HeldElsewhere) return true;
+    const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+    const long holder = lock_->holder();
+    unavailable_ = "another copy of the game" + (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+                   " is using the data folder " + folder.string();
+    log_.error("prefs: " + unavailable_ + "; this copy leaves its store alone");
+    return false;
+}
+
+void PrefsStore::open(std::chrono::milliseconds busy) {
+    try {
+        connect(busy);
     } catch (const OpenError& error) {
-        if (readOnly()) return;
-        log_.error("prefs: cannot use " + file_.string() + " (" + error.why +
-                   "); settings are kept for this session only");
+        if (!error.damaged) throw;
+        moveAside(error.why);
+        connect(busy);
     }
 }
 
-// A damaged write-ahead log is copied aside; the store goes on with what recovery kept of it.
-bool PrefsStore::keepDamagedLog() {
-    fs::path wal = file_;
-    wal += "-wal";
-    const std::string why = walDamage(wal);
-    if (why.empty()) return false;
-    fs::path aside = freeAsideName(file_);
-    aside += "-wal";
-    std::error_code error;
-    fs::copy_file(wal, aside, error);
-    if (error) throw OpenError{"its log is damaged (" + why + ") and cannot be copied aside: " + error.message(), false};
-    log_.warn("prefs: the write-ahead log of " + file_.string() + " is damaged (" + why + "); copied it to " +
-              aside.string() + "; values written after the damage are lost");
+// A damaged write-ahead log is copied aside, with the index that told of its lost end; the store
+// goes on with what recovery kept of it.
+bool PrefsStore::keepDamagedLog(const LogDamage& damage, const std::string& log, const std::string& index) {
+    if (damage.what.empty()) return false;
+    const fs::path aside = freeAsideName(file_);
+    const fs::path asideLog = sideFile(aside, "-wal");
+    const fs::path asideIndex = sideFile(aside, "-shm");
+    std::string copied;
+    if (!log.empty()) copied = "copied it to " + asideLog.string();
+    if (!index.empty()) copied += (copied.empty() ? "copied its index to " : " and its index to ") + asideIndex.string();
+    if ((!log.empty() && !writeBytes(asideLog, log)) || (!index.empty() && !writeBytes(asideIndex, index)))
+        throw OpenError{"its log " + damage.what + " and cannot be copied aside", false};
+    log_.warn("prefs: the write-ahead log of " + file_.string() + " " + damage.what + "; " + copied + "; " + damage.lost);
     return true;
 }
 
@@ -264,6 +279,11 @@ bool PrefsStore::readOnly() {
     // Only a store we may not write: a locked one, say, is left for a later session as it is.
     const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
     if (access(file_.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0) return false;
+    // Reading makes the log and its index beside the file when the folder allows, as read-only as
+    // the file. Left behind, they would refuse every save once the file may be written again, so
+    // those this read made go with it.
+    const fs::path log = sideFile(file_, "-wal"), index = sideFile(file_, "-shm");
+    const bool hadLog = fs::exists(log, missing), hadIndex = fs::exists(index, missing);
     bool read = false;
     for (const std::string& name : {utf8(file_), immutableName(file_)}) {
         try {
@@ -274,16 +294,50 @@ bool PrefsStore::readOnly() {
         } catch (const OpenError&) {
         }
     }
+    if (!hadLog) fs::remove(log, missing);
+    if (!hadIndex) fs::remove(index, missing);
     if (!read) return false;
     log_.warn("prefs: " + file_.string() + " is read-only; its values are read, but changes last only for this session");
     return true;
 }
 
-PrefsStore::~PrefsStore() = default;
+// Side files that a session which could only read the store left read-only (earlier versions of
+// the game did) would refuse every save now that the store may be written: the index is made
+// anew from the log, and the log's frames move into a file of the same name that can be written.
+void PrefsStore::mendSideFiles() {
+    if (access(file_.c_str(), W_OK) != 0) return;
+    for (const char* suffix : {"-shm", "-wal"}) {
+        const fs::path side = sideFile(file_, suffix);
+        if (access(side.c_str(), F_OK) != 0 || access(side.c_str(), W_OK) == 0) continue;
+        std::error_code error;
+        if (side.native().ends_with("-shm")) {
+            fs::remove(side, error);
+        } else {
+            const fs::path fresh = sideFile(file_, "-wal.mended");
+            if (!writeBytes(fresh, readBytes(side))) error = std::make_error_code(std::errc::io_error);
+            else fs::rename(fresh, side, error);
+        }
+        // One that stays read-only makes the store fail to open, which says so.
+        if (!error) log_.info("prefs: made " + side.string() + " writable again; a session that could only read the store had left it read-only");
+    }
+}
 
-void PrefsStore::connect() {
+PrefsStore::~PrefsStore() {
+    if (connection_ && !fileIsThere()) writeAnew();
+}
+
+void PrefsStore::connect(std::chrono::milliseconds busy) {
+    // SQLite clears the log's index as soon as a session opens the file, so what it tells of the
+    // last session's log is read first.
+    const fs::path logFile = sideFile(file_, "-wal");
+    std::error_code error;
+    const bool logPresent = fs::exists(logFile, error);
+    const std::string index = readBytes(sideFile(file_, "-shm"));
+    const std::string log = logPresent ? readBytes(logFile) : std::string();
+    const LogDamage damage = logDamage(log, logPresent, readLogIndex(index));
+
     auto connection = std::make_unique<Connection>();
-    connection->db = openDatabase(file_);
+    connection->db = openDatabase(utf8(file_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busy);
     sqlite3* db = connection->db.get();
     if (sqlite3_db_readonly(db, "main") == 1) throw OpenError{"read-only", false};
     // Until the file has passed its checks it must stay as found, so closing may not checkpoint it.
@@ -296,7 +350,7 @@ void PrefsStore::connect() {
     exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
     auto values = readAll(db, file_, log_);
     // The file itself is sound; its log may not be.
-    const bool damagedLog = keepDamagedLog();
+    const bool damagedLog = keepDamagedLog(damage, log, index);
 
     if (queryText(db, "PRAGMA journal_mode = WAL") != "wal") throw OpenError{"no write-ahead log", false};
     // With a write-ahead log, NORMAL hands each commit to the system before the write returns,
@@ -307,7 +361,11 @@ void PrefsStore::connect() {
     connection->save = prepare(db, "REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
     connection->erase = prepare(db, "DELETE FROM prefs WHERE key = ?1");
     connection->version = queryText(db, "PRAGMA user_version");
+    sqlite3_busy_timeout(db, static_cast<int>(kBusy.count()));
 
+    struct stat opened {};
+    if (stat(file_.c_str(), &opened) != 0) throw OpenError{std::string("cannot look at the file: ") + std::strerror(errno), false};
+    opened_ = {opened.st_dev, opened.st_ino};
     sqlite3_commit_hook(db, [](void* commits) {
         ++*static_cast<int*>(commits);
         return 0;  // let the commit go ahead
@@ -316,6 +374,41 @@ void PrefsStore::connect() {
     connection_ = std::move(connection);
     // Folds what recovery kept into the file and ends the damaged log.
     if (damagedLog) checkpoint();
+}
+
+// Whether the file the store has open is still where it was. A deleted data folder takes it
+// with it, while SQLite goes on writing into the deleted file.
+bool PrefsStore::fileIsThere() const {
+    struct stat now {};
+    if (stat(file_.c_str(), &now) == 0) return now.st_dev == opened_.device && now.st_ino == opened_.inode;
+    return errno != ENOENT && errno != ENOTDIR;  // other trouble shows in the writes themselves
+}
+
+// The file is gone: a new one takes every value of the session, in one transaction.
+void PrefsStore::writeAnew() {
+    log_.warn("prefs: " + file_.string() + " is gone (was its folder deleted?); writing the " +
+              std::to_string(values_.size()) + " values of this session to a new store there");
+    connection_.reset();
+    lock_.reset();
+    std::error_code ignored;
+    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ignored);
+    auto kept = std::move(values_);
+    if (lock()) {
+        try {
+            open(kBusy);
+        } catch (const OpenError& error) {
+            log_.error("prefs: cannot make " + file_.string() + " anew (" + error.why +
+                       "); settings are kept for this session only");
+        }
+    }
+    values_ = std::move(kept);
+    if (connection_) saveTogether({values_.begin(), values_.end()});
+}
+
+// Whether writes can go to the file; one gone since it was opened is written anew first.
+bool PrefsStore::writable() {
+    if (connection_ && !fileIsThere()) writeAnew();
+    return connection_ != nullptr;
 }
 
 // Keeps the damaged file and its log files side by side under a new name, for whoever looks into it.
@@ -346,7 +439,7 @@ void PrefsStore::setInt(const std::string& key, int value) { save(key, values_[k
 void PrefsStore::setText(const std::string& key, const std::string& value) { save(key, values_[key] = value); }
 
 void PrefsStore::save(const std::string& key, const Value& value) {
-    if (!connection_) return;
+    if (!writable()) return;
     sqlite3_stmt* save = connection_->save.get();
     int bound = bindText(save, 1, key);
     if (bound == SQLITE_OK) bound = bindValue(save, 2, value);
@@ -355,18 +448,23 @@ void PrefsStore::save(const std::string& key, const Value& value) {
 }
 
 void PrefsStore::setInts(std::initializer_list<std::pair<std::string, int>> values) {
-    for (const auto& [key, value] : values) values_[key] = value;
-    if (!connection_) return;
+    std::vector<std::pair<std::string, Value>> together;
+    for (const auto& [key, value] : values) together.emplace_back(key, values_[key] = value);
+    if (writable()) saveTogether(together);
+}
+
+// One transaction: after a crash either every value is there or none is.
+void PrefsStore::saveTogether(const std::vector<std::pair<std::string, Value>>& values) {
+    if (values.empty()) return;
     sqlite3* db = connection_->db.get();
-    // One transaction: after a crash either every value is there or none is.
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        unsaved(values.begin()->first, sqlite3_errmsg(db));
+        unsaved(values.front().first, sqlite3_errmsg(db));
         return;
     }
     sqlite3_stmt* save = connection_->save.get();
     for (const auto& [key, value] : values) {
         int bound = bindText(save, 1, key);
-        if (bound == SQLITE_OK) bound = bindValue(save, 2, Value{value});
+        if (bound == SQLITE_OK) bound = bindValue(save, 2, value);
         if (const auto failure = connection_->commit(save, bound)) {
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             unsaved(key, *failure);
@@ -374,14 +472,14 @@ void PrefsStore::setInts(std::initializer_list<std::pair<std::string, int>> valu
         }
     }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        unsaved(values.begin()->first, sqlite3_errmsg(db));
+        unsaved(values.front().first, sqlite3_errmsg(db));
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 
 void PrefsStore::remove(const std::string& key) {
     values_.erase(key);
-    if (!connection_) return;
+    if (!writable()) return;
     sqlite3_stmt* erase = connection_->erase.get();
     if (const auto failure = connection_->commit(erase, bindText(erase, 1, key)))
         unsaved(key, *failure);
@@ -398,7 +496,7 @@ void PrefsStore::unsaved(const std::string& key, const std::string& why) {
 
 void PrefsStore::checkpoint() {
     // Nothing committed since the last one: the log holds only its restart, and the disk is not asked again.
-    if (!connection_ || commits_ == checkpointedAt_) return;
+    if (!writable() || commits_ == checkpointedAt_) return;
     // Truncate rather than passive: no other connection shares the file, and it keeps the WAL file from growing.
     sqlite3* db = connection_->db.get();
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
