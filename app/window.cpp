@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "harness/game.h"
+#include "harness/harness.h"
 #include "harness/input_recorder.h"
 #include "platform/audio/audio.h"
 #include "platform/input/player_input.h"
@@ -65,6 +66,9 @@ int playInWindow(const CommandLine& c, const std::filesystem::path& dataRoot) {
     FramePacer pacer(window);
     SDL_StartTextInput();
     openStartScene(*engine, c.scene);
+    // The scene's start frames run before the player's first event, as a script's `scene` line
+    // runs them.
+    engine->runFrames(Harness::kSceneStartFrames);
     // A recording runs on the fixed step a script replays it on.
     std::optional<InputRecorder> recorder;
     if (c.record) recorder.emplace(*engine, c.seed, c.scene.value_or("0"));
@@ -94,7 +98,6 @@ int playInWindow(const CommandLine& c, const std::filesystem::path& dataRoot) {
         last = now;
         if (!recorder) engine->setStep(std::clamp(dt, 0.001, 0.1));
         engine->frame();
-        if (recorder) recorder->frameDone();
         renderer.draw();
         renderer.present();
         pacer.waitForNextFrame();

@@ -58,12 +58,12 @@ Harness::~Harness() {
 // The first frame builds the scene, the second starts its behaviours.
 void Harness::openScene(int buildIndex) {
     engine_->loadScene(buildIndex);
-    engine_->runFrames(2);
+    engine_->runFrames(kSceneStartFrames);
 }
 
 void Harness::openScene(const std::string& name) {
     engine_->loadScene(name);
-    engine_->runFrames(2);
+    engine_->runFrames(kSceneStartFrames);
 }
 
 void Harness::setRecord(const std::string& field, const std::string& value) {

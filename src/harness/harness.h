@@ -32,6 +32,7 @@ public:
     Engine& engine() { return *engine_; }
 
     // Opens a scene by build index or name and runs the frames that build and start it.
+    static constexpr int kSceneStartFrames = 2;
     void openScene(int buildIndex);
     void openScene(const std::string& name);
 

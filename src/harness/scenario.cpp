@@ -13,22 +13,29 @@ namespace velmora {
 
 namespace {
 
-// A script drives a few minutes of play; a longer step is a typing slip that would never end.
+// A wait as long as the longest run of frames: a longer step is a typing slip that would never end.
 constexpr double kMaxSeconds = 600;
-constexpr int kMaxFrames = 36000;
+constexpr int kMaxFrames = ScenarioRunner::kMaxFrames;
 // Messages quote at most this much of what the script said.
 constexpr std::size_t kMaxQuoted = 200;
 
-bool toInt(const std::string& s, int& out) {
+template <class T>
+bool wholeNumber(const std::string& s, T& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && end == s.data() + s.size() && !s.empty();
 }
 
-// A finite decimal number; "inf", "nan" and hexadecimal are not numbers a script writes.
-bool toDouble(const std::string& s, double& out) {
+bool toInt(const std::string& s, int& out) { return wholeNumber(s, out); }
+
+// A finite decimal number; "inf", "nan" and hexadecimal are not numbers a script writes. Screen
+// points read straight into floats, so that a recorded point reads back as the very point.
+template <class T>
+bool finiteNumber(const std::string& s, T& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
     return ec == std::errc{} && end == s.data() + s.size() && !s.empty() && std::isfinite(out);
 }
+
+bool toDouble(const std::string& s, double& out) { return finiteNumber(s, out); }
 
 // Game time for a step: "" or why the text is not one.
 std::string toSeconds(const std::string& s, double& out) {
@@ -52,10 +59,17 @@ std::string quote(const std::string& s) { return "\"" + s + "\""; }
 
 // `at X Y` / `to X Y` from word `i` on: a raw screen point.
 bool point(const std::vector<ScenarioRunner::Word>& w, std::size_t i, const char* lead, Vec2& out) {
-    double x = 0, y = 0;
-    if (w.size() < i + 3 || w[i].quoted || w[i].text != lead || !toDouble(w[i + 1].text, x) || !toDouble(w[i + 2].text, y))
-        return false;
-    out = {static_cast<float>(x), static_cast<float>(y)};
+    return w.size() >= i + 3 && !w[i].quoted && w[i].text == lead && finiteNumber(w[i + 1].text, out.x) &&
+           finiteNumber(w[i + 2].text, out.y);
+}
+
+// `U+XXXX`: a character a quoted word cannot hold (a quote mark, a control character).
+bool asciiCode(const std::string& s, std::string& out) {
+    unsigned c = 0;
+    if (s.size() != 6 || s.compare(0, 2, "U+") != 0) return false;
+    auto [end, ec] = std::from_chars(s.data() + 2, s.data() + s.size(), c, 16);
+    if (ec != std::errc{} || end != s.data() + s.size() || c > 0x7F) return false;
+    out.assign(1, static_cast<char>(c));
     return true;
 }
 
@@ -136,8 +150,8 @@ bool ScenarioRunner::runLine(const std::string& line, const std::string& where) 
     } else if (verb == "pref" && need(3)) {
         if (!w[2].quoted && toInt(arg(2), number)) h_.setPref(arg(1), number);
         else h_.setPref(arg(1), arg(2));
-    } else if (verb == "seed" && need(2) && toInt(arg(1), number)) {
-        h_.engine().random().reseed(static_cast<std::uint32_t>(number));
+    } else if (std::uint32_t seed = 0; verb == "seed" && need(2) && wholeNumber(arg(1), seed)) {
+        h_.engine().random().reseed(seed);
     } else if (verb == "wait" && w.size() == 2) {
         if (auto err = toSeconds(arg(1), seconds); !err.empty()) return fail(where, "wait: " + err);
         h_.wait(seconds);
@@ -173,6 +187,8 @@ bool ScenarioRunner::runLine(const std::string& line, const std::string& where) 
         if (!print(w, where)) return false;
     } else if (verb == "ads" && need(2)) {
         if (!ads(w, where)) return false;
+    } else if (verb == "input" && need(2)) {
+        if (!input(w, where)) return false;
     } else if (verb == "shot" && need(2)) {
         if (!shots_) return true;
         std::filesystem::path file = arg(1);
@@ -314,6 +330,26 @@ bool ScenarioRunner::ads(const std::vector<Word>& w, const std::string& where) {
     }
     if (w.size() % 2 == 0) return fail(where, "cannot read the line");
     net.configure(fill, delay, length);
+    return true;
+}
+
+// `input press at X Y`, `input move to X Y`, `input release`, `input text "…"` (or `U+XXXX` for a
+// quote mark or a control character), `input key Backspace|Enter`: what the window hands the game
+// between two frames. Pointer events wait for the next frame; text and keys act on the focused
+// field at once.
+bool ScenarioRunner::input(const std::vector<Word>& w, const std::string& where) {
+    const std::string& what = w[1].text;
+    Vec2 at;
+    std::string text;
+    if (w[1].quoted) return fail(where, "cannot read the input");
+    if (what == "press" && w.size() == 5 && point(w, 2, "at", at)) input_.press(at);
+    else if (what == "move" && w.size() == 5 && point(w, 2, "to", at)) input_.move(at);
+    else if (what == "release" && w.size() == 2) input_.release();
+    else if (what == "text" && w.size() == 3 && w[2].quoted) input_.text(w[2].text);
+    else if (what == "text" && w.size() == 3 && !w[2].quoted && asciiCode(w[2].text, text)) input_.text(text);
+    else if (what == "key" && w.size() == 3 && w[2].text == "Backspace") input_.backspace();
+    else if (what == "key" && w.size() == 3 && w[2].text == "Enter") input_.enter();
+    else return fail(where, "cannot read the input");
     return true;
 }
 

@@ -5,15 +5,20 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "platform/input/player_input.h"
 
 namespace velmora {
 
 // Runs scenario scripts: one verb per line, the harness's verbs as plain text
 // (`tap "Next_btn"`, `expect pref Coins between 20 49`). The first failed line stops the script
-// with `FILE:LINE: expected …, got …` on `out`.
+// with `FILE:LINE: expected …, got …` on `out`. `input` lines hand the game what a window hands
+// it (a recording replays through them).
 class ScenarioRunner {
 public:
-    ScenarioRunner(Harness& harness, std::ostream& out) : h_(harness), out_(out) {}
+    ScenarioRunner(Harness& harness, std::ostream& out) : h_(harness), out_(out), input_(harness.engine()) {}
+
+    // A script drives a few minutes of play; a longer step is a typing slip that would never end.
+    static constexpr int kMaxFrames = 36000;
 
     bool runFile(const std::filesystem::path& file);
     // The story's autoplay takes its own pictures, one a scene, and passes over `shot` lines.
@@ -38,9 +43,11 @@ private:
     bool expect(const std::vector<Word>& w, const std::string& where);
     bool print(const std::vector<Word>& w, const std::string& where);
     bool ads(const std::vector<Word>& w, const std::string& where);
+    bool input(const std::vector<Word>& w, const std::string& where);
 
     Harness& h_;
     std::ostream& out_;
+    PlayerInput input_;
     bool shots_ = true;
 };
 

@@ -7,14 +7,14 @@
 
 namespace velmora {
 
-void PlayerInput::press(float x, float y) {
-    const Vec2 at = engine_.renderer().windowToScreen(x, y);
+Vec2 PlayerInput::toScreen(float x, float y) const { return engine_.renderer().windowToScreen(x, y); }
+
+void PlayerInput::press(Vec2 at) {
     engine_.pointer().press(at);
     if (listener_) listener_->press(at);
 }
 
-void PlayerInput::move(float x, float y) {
-    const Vec2 at = engine_.renderer().windowToScreen(x, y);
+void PlayerInput::move(Vec2 at) {
     engine_.pointer().move(at);
     if (listener_) listener_->move(at);
 }
@@ -24,16 +24,42 @@ void PlayerInput::release() {
     if (listener_) listener_->release();
 }
 
+void PlayerInput::text(const std::string& utf8) {
+    InputField* field = engine_.pointer().focusedInput();
+    if (!field) return;
+    field->type(utf8);
+    if (listener_) listener_->text(utf8);
+}
+
+void PlayerInput::backspace() {
+    InputField* field = engine_.pointer().focusedInput();
+    if (!field) return;
+    if (!field->text.empty()) {
+        // Drop the last code point, not the last byte.
+        auto& t = field->text;
+        do t.pop_back();
+        while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80);
+        if (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0xC0) t.pop_back();
+    }
+    if (listener_) listener_->key(InputListener::Key::Backspace);
+}
+
+void PlayerInput::enter() {
+    InputField* field = engine_.pointer().focusedInput();
+    if (!field) return;
+    field->endEdit();
+    if (listener_) listener_->key(InputListener::Key::Enter);
+}
+
 bool PlayerInput::handle(const SDL_Event& ev) {
-    Pointer& pointer = engine_.pointer();
     switch (ev.type) {
     case SDL_QUIT:
         return false;
     case SDL_MOUSEBUTTONDOWN:
-        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) press(ev.button.x, ev.button.y);
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) press(toScreen(ev.button.x, ev.button.y));
         break;
     case SDL_MOUSEMOTION:
-        if (ev.motion.which != SDL_TOUCH_MOUSEID) move(ev.motion.x, ev.motion.y);
+        if (ev.motion.which != SDL_TOUCH_MOUSEID) move(toScreen(ev.motion.x, ev.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) release();
@@ -44,12 +70,12 @@ bool PlayerInput::handle(const SDL_Event& ev) {
         // Touch positions come as fractions of the window.
         int w = 0, h = 0;
         if (SDL_Window* window = engine_.renderer().window()) SDL_GetWindowSize(window, &w, &h);
-        const float x = ev.tfinger.x * w, y = ev.tfinger.y * h;
+        const Vec2 at = toScreen(ev.tfinger.x * w, ev.tfinger.y * h);
         if (ev.type == SDL_FINGERDOWN && finger_ == -1) {
             finger_ = ev.tfinger.fingerId;
-            press(x, y);
+            press(at);
         } else if (ev.tfinger.fingerId == finger_) {
-            if (ev.type == SDL_FINGERMOTION) move(x, y);
+            if (ev.type == SDL_FINGERMOTION) move(at);
             if (ev.type == SDL_FINGERUP) {
                 release();
                 finger_ = -1;
@@ -58,20 +84,11 @@ bool PlayerInput::handle(const SDL_Event& ev) {
         break;
     }
     case SDL_TEXTINPUT:
-        if (InputField* field = pointer.focusedInput()) field->type(ev.text.text);
+        text(ev.text.text);
         break;
     case SDL_KEYDOWN:
-        if (InputField* field = pointer.focusedInput()) {
-            if (ev.key.keysym.sym == SDLK_BACKSPACE && !field->text.empty()) {
-                // Drop the last code point, not the last byte.
-                auto& t = field->text;
-                do t.pop_back();
-                while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80);
-                if (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0xC0) t.pop_back();
-            } else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) {
-                field->endEdit();
-            }
-        }
+        if (ev.key.keysym.sym == SDLK_BACKSPACE) backspace();
+        else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) enter();
         break;
     default:
         break;
