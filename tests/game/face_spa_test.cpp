@@ -15,6 +15,7 @@
 #include "platform/scene/screen_box.h"
 #include "platform/store/prefs_store.h"
 #include "shell/kit/drag.h"
+#include "slow_rub.h"
 
 namespace velmora {
 namespace {
@@ -27,6 +28,61 @@ void openFaceSpa(Harness& h) {
     h.openScene("Facespascene");
     h.wait(2);
 }
+
+// The player's way to each rubbing step: the steps before it played out, its tool chosen and come
+// beside her face.
+void choose(Harness& h, const std::string& button) {
+    h.tap(button + "/#0");
+    h.wait(0.6);
+}
+// The cucumber slices and the blackhead remover under the clock, each ended at its hint hand.
+void timedPair(Harness& h) {
+    h.tap("COCumber/#0");
+    h.wait(10.1);
+    h.tap("Hand1");
+    h.wait(1.6);
+    h.tap("Blackhead/#0");
+    h.wait(11);
+    h.tap("Hand2");
+    h.wait(1.2);
+}
+void toSoap(Harness& h) { choose(h, "Soap_obj"); }
+void toTowel(Harness& h) {
+    toSoap(h);
+    h.rub("Soap", "dirt", 4);
+    h.wait(0.6);
+    choose(h, "Towel_obj");
+}
+void toMask(Harness& h) {
+    toTowel(h);
+    h.rub("Towel", "dirt", 4);
+    h.wait(0.6);
+    timedPair(h);
+    choose(h, "Facemask");
+}
+void toSecondTowel(Harness& h) {
+    toMask(h);
+    h.rub("Mask", "pimples", 4);
+    h.wait(0.6);
+    choose(h, "Towel1");
+}
+
+// The four rubbing steps: how a player gets to each, the tool in hand, the mark it goes over,
+// the layer whose coverage counts and the step's flag.
+struct RubbingStep {
+    const char* name;
+    void (*reach)(Harness&);
+    const char* tool;
+    const char* mark;
+    const char* layer;
+    bool Facespa_script::*done;
+};
+const RubbingStep kRubbingSteps[] = {
+    {"soap", toSoap, "Soap", "dirt", "paintcanvas1", &Facespa_script::Soap_helper},
+    {"towel", toTowel, "Towel", "dirt", "paint", &Facespa_script::Towel_helper},
+    {"mask", toMask, "Mask", "pimples", "paintcanvas2", &Facespa_script::facemask_helper},
+    {"second towel", toSecondTowel, "Towel", "pimples", "paint1", &Facespa_script::Towel1_helper},
+};
 
 bool blinking(Harness& h) { return h.resolve("CloseEye")->get<Animator>()->enabled; }
 float lids(Harness& h) { return h.resolve("CloseEye")->get<SpriteRenderer>()->color.a(); }
@@ -204,6 +260,72 @@ TEST(FaceSpa, TheCoverageBarCoversNothingThePlayerLooksAt) {
     for (const char* name : {"Tool_panel", "Home_btn"})
         EXPECT_FALSE(box.overlaps(screenBoxOf(e, *h.resolve(name)))) << "over " << name;
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+// Each rubbing step by playing: a slow rub that covers a little less than 0.55 of its layer leaves
+// the step open, and the frame that takes it past finishes it.
+TEST(FaceSpa, EachRubbingStepEndsWhenItsLayerIsFiftyFivePercentCovered) {
+    for (const RubbingStep& step : kRubbingSteps) {
+        SCOPED_TRACE(step.name);
+        Harness h;
+        openFaceSpa(h);
+        step.reach(h);
+        ASSERT_FALSE(spa(h).*step.done);
+        const SlowRub rub = rubSlowly(h, step.tool, step.mark, *h.resolve(step.layer)->get<PaintCompleteChecker>(),
+                                      [&] { return spa(h).*step.done; });
+        EXPECT_TRUE(rub.ended);
+        EXPECT_LT(rub.mostOpen, 0.55f) << "open past its threshold";
+        EXPECT_GT(rub.mostOpen, 0.53f) << "ended well short of its threshold";
+        EXPECT_LT(rub.largestGain, 0.025f) << "the rub is too quick to tell";
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
+// Under a towel the mark fades with the layer it wipes: at coverage c its alpha is
+// 1 - 0.85 * min(1, c / 0.55), on the dirt at the first towel and the pimples at the second.
+TEST(FaceSpa, TheMarkUnderATowelFadesWithItsLayersCoverage) {
+    for (const RubbingStep& step : {kRubbingSteps[1], kRubbingSteps[3]}) {
+        SCOPED_TRACE(step.name);
+        Harness h;
+        openFaceSpa(h);
+        step.reach(h);
+        SceneObject* mark = h.resolve(step.mark);
+        ASSERT_FLOAT_EQ(mark->get<SpriteRenderer>()->color.a(), 1) << "whole before the towel";
+        for (const double wipe : {0.3, 0.5}) {
+            ASSERT_TRUE(h.press(step.tool));
+            ASSERT_TRUE(h.move(step.mark, wipe));
+            h.release();
+            const float covered = coverage(h, step.layer);
+            ASSERT_GT(covered, 0.05f) << "the wipe covers some of the layer";
+            ASSERT_LT(covered, 0.55f) << "and leaves the step open";
+            EXPECT_NEAR(mark->get<SpriteRenderer>()->color.a(), 1 - 0.85f * covered / 0.55f, 1e-4) << "at " << covered;
+        }
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
+// The towel wipes as wide as the soap lathers and the mask goes on: the same short stroke with
+// each tool of a pair covers the same share of its layer.
+TEST(FaceSpa, EachPairOfRubbingToolsCoversAlikeForTheSameStroke) {
+    auto stroke = [](Harness& h, const RubbingStep& step) {
+        h.press(step.tool);
+        h.move("dark-circles", 0.3);
+        h.move(step.mark, 0.3);
+        h.release();
+        return coverage(h, step.layer);
+    };
+    for (const auto& [first, second] : {std::pair{kRubbingSteps[0], kRubbingSteps[1]}, std::pair{kRubbingSteps[2], kRubbingSteps[3]}}) {
+        Harness a, b;
+        openFaceSpa(a);
+        openFaceSpa(b);
+        first.reach(a);
+        second.reach(b);
+        const float one = stroke(a, first), other = stroke(b, second);
+        EXPECT_GT(one, 0.05f) << first.name;
+        EXPECT_NEAR(other, one, 0.005f) << second.name << " against " << first.name;
+        EXPECT_TRUE(a.failures().empty()) << a.failures().front();
+        EXPECT_TRUE(b.failures().empty()) << b.failures().front();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "platform/scene/screen_box.h"
 #include "shell/kit/drag.h"
 #include "shell/kit/drawn_bounds.h"
+#include "lit_tools.h"
+#include "slow_rub.h"
 
 namespace velmora {
 namespace {
@@ -140,20 +143,60 @@ TEST(HandSpa, EachRubbingStepEndsAtNineTenthsOfItsOwnLayer) {
         HandSpa s;
         c.before(s);
         s.h.wait(0.6);
-        auto* checker = s.h.resolve(c.layer)->get<PaintCompleteChecker>();
-        ASSERT_TRUE(s.h.press(c.tool));
-        // Slow rows across the cracks, a little at a time, until the step ends.
-        float most = 0;
-        for (int frame = 0; frame < 2000 && !(s.spa->*c.done); ++frame) {
-            const int row = frame / 40, along = frame % 40;
-            const float x = (row % 2 ? 40 - along : along) / 40.f;
-            s.dragFrame(s.inside("hand-cracks-copy", 0.05f + 0.9f * x, 0.05f + 0.09f * (row % 11)));
-            if (!(s.spa->*c.done)) most = std::max(most, checker->Progress());
+        const SlowRub rub = rubSlowly(s.h, c.tool, "hand-cracks-copy", *s.h.resolve(c.layer)->get<PaintCompleteChecker>(),
+                                      [&] { return s.spa->*c.done; });
+        EXPECT_TRUE(rub.ended);
+        EXPECT_LT(rub.mostOpen, 0.9f) << "never past the threshold without ending the step";
+        EXPECT_GT(rub.mostOpen, 0.88f) << "the step ended short of nine tenths";
+        EXPECT_LT(rub.largestGain, 0.025f) << "the rub is too quick to tell";
+        EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+    }
+}
+
+// A timed tool works once: pressed again while it works, it does not run its step a second time,
+// so the tool it hands on stays as the player has taken it up: the one thing lit, its hint away.
+TEST(HandSpa, ATimedToolPressedAgainWhileItWorksRunsItsStepOnce) {
+    struct Case {
+        const char* button;
+        void (*before)(HandSpa&);
+        double again;                 // the second press, seconds after the first
+        double takeUpAt;              // once the step is done, the player takes up what it handed on
+        void (*takeUp)(HandSpa&);
+        const char* hint;             // a hint that stays away from then on
+        std::set<std::string> lit;    // and what the guidance shows lit
+    };
+    const Case cases[] = {
+        {"Cream_btn", [](HandSpa& s) { s.soap(); s.towel(); }, 1, 4.6, [](HandSpa& s) { s.h.tap("Nailcutter"); },
+         "n_ind", {"Nail_cut"}},
+        {"NailRemover",
+         [](HandSpa& s) {
+             s.toClipper();
+             for (const char* tip : {"Nail1", "c5", "c4", "c3", "c2"}) s.h.drag("Nail_cut", tip, 0.5);
+             s.h.wait(0.8);
+         },
+         0.5, 1.7, [](HandSpa& s) { s.h.press("cotton"); }, "Hand2", {"cotton"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        HandSpa s;
+        c.before(s);
+        ASSERT_TRUE(s.h.tap(c.button));
+        s.h.wait(c.again);
+        ASSERT_TRUE(s.h.tap(c.button));
+        s.h.wait(c.takeUpAt - c.again);
+        c.takeUp(s);
+        // Through the time in which a second run would end.
+        std::string cameBack;
+        for (int frame = 0; frame < 120 && cameBack.empty(); ++frame) {
+            s.h.frames(1);
+            if (s.h.visible(*s.h.resolve(c.hint)) || s.h.engine().tweens().isPlaying(c.hint))
+                cameBack = "the hint " + std::string(c.hint) + " came back " + std::to_string(frame) + " frames on";
         }
+        EXPECT_EQ(cameBack, "");
+        EXPECT_EQ(litTools(s.h.engine()), c.lit);
+        EXPECT_FALSE(s.h.resolve(c.button)->get<Button>()->interactable) << "its step is done";
+        EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
         s.h.release();
-        EXPECT_TRUE(s.spa->*c.done);
-        EXPECT_LT(most, 0.9f) << "never past the threshold without ending the step";
-        EXPECT_GT(most, 0.85f) << "the step ended well before nine tenths";
     }
 }
 
