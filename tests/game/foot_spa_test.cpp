@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,11 @@ struct FootSpa {
     void rasp() { clean("Deadskin_Remover", "Remover", {"Crack2", "Crack1"}, 1.8); }
     void brush() { clean("Rubbing Brush", "Rubbing_brush", kDust, 1.6); }
 
-    SceneObject& at(const std::string& name) { return *h.resolve(name); }
+    // A missing object fails the test with its name, rather than crashing it.
+    SceneObject& at(const std::string& name) {
+        if (SceneObject* o = h.resolve(name)) return *o;
+        throw std::runtime_error("the foot spa has no object \"" + name + "\"");
+    }
     float alpha(const std::string& mark) { return at(mark).get<SpriteRenderer>()->color.a(); }
     bool playing(const std::string& name) { return h.playing(at(name)); }
     // One pointer movement a frame about the mark's centre, never leaving it.
@@ -280,29 +285,47 @@ TEST(FootSpa, TheHintHandLeadsToEachMarkStillToClean) {
     EXPECT_TRUE(spa.h.failures().empty()) << spa.firstFailure();
 }
 
-// Two taps on the fish run one treatment: the screen dims once, and the clock, having rocked,
-// stands upright when it leaves and stays so.
+// Two taps on the fish run one treatment. Watched frame by frame through the time in which a
+// second run would show: the screen brightens once, 9.2 s after the first tap, without dimming
+// again, and the clock rocks once, then stands upright where it left to.
 TEST(FootSpa, TheFishTreatmentRunsOnceAndTheClockStopsRockingBeforeItLeaves) {
     FootSpa spa;
     spa.fileNails();
     spa.rasp();
     spa.brush();
+    Engine& e = spa.h.engine();
     ASSERT_TRUE(spa.h.tap("FishMessage/#0"));
+    const double started = e.time().now();
     spa.h.wait(1);
     spa.h.tap("FishMessage/#0");
     for (const char* fish : {"fish-3", "fish-4", "fish-7"}) EXPECT_TRUE(spa.h.visible(spa.at(fish))) << fish;
-    spa.h.wait(7.5);
-    EXPECT_NE(spa.at("Clock").localRotation, 0.f) << "the clock rocks before it leaves";
-    spa.h.wait(1);
+    SceneObject& clock = spa.at("Clock");
+    SceneObject& dull = spa.at("Dull_screen");
+    int rocks = 0, dimmings = 0, brightenings = 0;
+    bool rocking = false, dim = dull.localScale.x != 0;
+    double brightAt = 0;
+    ASSERT_TRUE(dim) << "the fish work under the dimmed screen";
+    while (e.time().now() - started < 12) {
+        spa.h.frames(1);
+        const bool nowRocking = clock.localRotation != 0, nowDim = dull.localScale.x != 0;
+        rocks += nowRocking && !rocking;
+        dimmings += nowDim && !dim;
+        if (dim && !nowDim) {
+            ++brightenings;
+            brightAt = e.time().now() - started;
+        }
+        rocking = nowRocking;
+        dim = nowDim;
+    }
+    EXPECT_EQ(rocks, 1) << "the clock rocks once";
+    EXPECT_EQ(dimmings, 0) << "the screen dims again";
+    EXPECT_EQ(brightenings, 1);
+    EXPECT_NEAR(brightAt, 9.2, 0.02) << "the screen brightens when the first run ends";
+    EXPECT_EQ(clock.localRotation, 0.f) << "the clock stands upright";
+    EXPECT_EQ(clock.position(), spa.at("Clock_ref (1)").position()) << "out of view";
     EXPECT_TRUE(spa.script->Mainfish_helper);
-    EXPECT_EQ(spa.at("Dull_screen").localScale.x, 0.f);
     for (const char* dots : {"Dots1", "Dots2", "Dosts3", "Dots5"}) EXPECT_EQ(spa.alpha(dots), 0.f) << dots;
     for (const char* fish : {"fish-3", "fish-4", "fish-7"}) EXPECT_FALSE(spa.h.visible(spa.at(fish))) << fish;
-    for (int second = 0; second < 10; ++second) {
-        spa.h.wait(1);
-        EXPECT_EQ(spa.at("Clock").localRotation, 0.f) << "still rocking " << second << " s later";
-        EXPECT_EQ(spa.at("Dull_screen").localScale.x, 0.f) << "dimmed again " << second << " s later";
-    }
     EXPECT_FALSE(spa.at("FishMessage/#0").get<Button>()->interactable);
     EXPECT_GE(spa.at("Next_btn").localScale.x, 0.9f - 1e-3f) << "grown in";
     EXPECT_TRUE(guide::isLit(spa.at("Next_btn"))) << "and the next thing to press";

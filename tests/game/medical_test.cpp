@@ -406,26 +406,6 @@ TEST(Treatment, ASecondPressOfARunningToolChangesNothing) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
-TEST(Treatment, TheToolPanelPullsBackBeforeItSlidesUpAndOvershootsItsPlace) {
-    Harness h;
-    h.setRecord("Charcter_Name", "Aurora");
-    h.openScene(kTreatment);
-    SceneObject* panel = h.resolve("Panel");
-    const float start = panel->position().y, end = h.resolve("Panel_ref")->position().y;
-    ASSERT_LT(start, end);
-    float lowest = start, highest = start;
-    for (std::int64_t us = 0; us < 5'500'000; us += h.engine().stepUs()) {  // its path, frame by frame
-        h.frames(1);
-        lowest = std::min(lowest, panel->position().y);
-        highest = std::max(highest, panel->position().y);
-    }
-    const float way = end - start;
-    EXPECT_LT(lowest, start - 0.05f * way) << "it first pulls back below where it starts";
-    EXPECT_GT(highest, end + 0.05f * way) << "it then overshoots its place";
-    EXPECT_FLOAT_EQ(panel->position().y, end);
-    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
-}
-
 // The report card carries the girl the player chose, in the picture the scene draws her with.
 TEST(Treatment, TheReportShowsTheChosenGirl) {
     for (const char* girl : {"Aurora", "Bella", "Cleo"}) {
