@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "harness/lookup_check.h"
 #include "platform/core/engine.h"
 #include "platform/render/fonts.h"
 #include "platform/scene/components.h"
@@ -96,11 +97,14 @@ int checkScenes(Engine& engine, std::ostream& out) {
         SceneObject* scratch = engine.create("(check)");
         SceneLoader loader(engine, dir);
         if (auto err = loader.load(file, *scratch); !err.empty()) report(err);
-        else
+        else {
             for (auto& c : scratch->children()) {
                 reportSmallText(*c, file, report);
                 reportLabelOutsidePress(*c, file, report);
             }
+            // A shared piece is held to its lookups inside the scenes that include it.
+            if (!file.starts_with("common/")) reportMissingLookups(engine, *scratch, file, report);
+        }
         scratch->destroy();
         engine.runFrames(1);
     }

@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "../platform/scratch_folder.h"
 #include "harness/game.h"
@@ -46,6 +48,27 @@ TEST(SceneCheck, ReportsButtonLabelsOutsideWhatTakesThePress) {
               "it does nothing\n"
               "answers.json: Canvas/Dead_pill/Label/Text: label \"On a dead pill\" lies outside its button "
               "Canvas/Dead_pill, so a press on it does nothing\n");
+}
+
+// What a scene's controllers find by name must be in the scene file: the checker names the file,
+// the object carrying the controller and the name it looks for; a button's handler must be one
+// that a behaviour of the scene has, and the checker names the button.
+TEST(SceneCheck, ReportsLookedUpObjectsTweensAndHandlersTheSceneLacks) {
+    // One fault a fixture file: a copy of the spa chooser with its closed eyelids misnamed, the
+    // foot spa's hint row with a tween id in another case, and a copy of the chooser whose foot
+    // card calls a handler the chooser lacks.
+    const std::vector<std::string> refused = {
+        "chooser_misnamed.json: Spaselection_script: Spaselection_script looks up \"Eye_close\", which the scene does "
+        "not hold",
+        "foot_hint_case.json: Footspa_show: Footspa_show starts the tween \"r1_ind\", which no tween of the scene "
+        "carries",
+        "chooser_handler.json: (check)/Canvas/Choices/Footspa_btn: button: onClick: \"Spaselection_script\" has no "
+        "handler \"Footspa_btn\"",
+    };
+    int faults = 0;
+    const std::string report = checkFixture("lookups", faults);
+    for (const std::string& line : refused) EXPECT_NE(report.find(line + "\n"), std::string::npos) << line << "\nin:\n" << report;
+    EXPECT_EQ(faults, static_cast<int>(refused.size())) << report;
 }
 
 // The checker over a copy of the shipped scenes whose table is `table`: its report.

@@ -30,7 +30,9 @@ public:
 // Brings the chosen rubbing tool in: one per face spa.
 class Facespa_show : public Behaviour {
 public:
-    static void describe(Description<Facespa_show>&) {}
+    static void describe(Description<Facespa_show>& d) {
+        d.looksUp({"Container", "Slider", "dirt", "pimples"}).tweens({"s_ind", "t_ind", "f_ind", "t1_ind"});
+    }
 
     // The last pressed tool button, while it lives.
     Faceobject_selection* clicked_object() const;

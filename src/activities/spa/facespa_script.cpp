@@ -66,7 +66,14 @@ void Facespa_script::describe(Description<Facespa_script>& d) {
         .handler("canvas0ff", &F::canvas0ff)
         .handler("canvas_on", &F::canvas_on)
         .handler("canvas0ff1", &F::canvas0ff1)
-        .handler("canvas_on1", &F::canvas_on1);
+        .handler("canvas_on1", &F::canvas_on1)
+        .looksUp({"Character", "CloseEye", "Eyebrow", "lip-cracked", "Soap_obj", "Towel_obj", "COCumber", "Blackhead",
+                  "Facemask", "Towel1", "Lipbalm", "Streamer", "dirt", "pimples", "dark-circles", "blackheads",
+                  "steam clearance", "cocumber", "Hand1", "Hand2", "Blackhead_remover", "lip-balm", "steam-inhaler",
+                  "Dull_screen", "Clock", "Clock_ref", "Clock_ref (1)", "MContainer", "Next_btn", "Finish-ref", "Slider",
+                  "Sparkle", "complete_particles", "soap_sound", "towel_sound", "Mask_sound", "CocumSound_off",
+                  "Clock_appear", "btn_appear"})
+        .tweens({"s_ind", "t_ind", "c_ind", "b_ind", "f_ind", "t1_ind", "l_ind", "st_ind"});
 }
 
 void Facespa_script::awake() { addDragRules(); }

@@ -54,7 +54,14 @@ void Footspa_script::describe(Description<Footspa_script>& d) {
         .field("Maindust_helper", &S::Maindust_helper).field("Mainfish_helper", &S::Mainfish_helper)
         .field("Main_helper", &S::Main_helper).field("Anim", &S::Anim)
         .handler("FishMessage", &S::FishMessage)
-        .handler("Next_btn", &S::Next_btn);
+        .handler("Next_btn", &S::Next_btn)
+        .looksUp({"Foot", "B-panel", "Panel_ref", "NailFiler", "Deadskin_Remover", "Rubbing Brush", "FishMessage",
+                  "Nailfiler", "Remover", "Rubbing_brush", "Dirt1", "Dirt2", "Dirt3", "Dirt4", "Dirt5", "Dirt6", "Dirt7",
+                  "Dirt8", "Dirt9", "Dirt10", "Crack1", "Crack2", "Dust_mask1", "Dust_mask2", "Dust_mask3", "Dust_mask4",
+                  "fish-3", "fish-4", "fish-7", "Dots1", "Dots2", "Dosts3", "Dots5", "Dull_screen", "Clock", "Clock_ref",
+                  "Clock_ref (1)", "clock_appear", "Next_btn", "partcles", "Finsish_particle", "btn_appear", "Win_sound1",
+                  "Win_sound2", "Win_sound3", "Win_sound4"})
+        .tweens({"n_ind", "r_ind", "r1_ind", "f_ind"});
 }
 
 Footspa_script* Footspa_script::instance(Engine& engine) {

@@ -12,7 +12,13 @@ class Footspa_show : public Behaviour {
 public:
     ObjectRef clicked_object;  // the last pressed tool button (it carries a Footspa_Selectionobject)
 
-    static void describe(Description<Footspa_show>& d) { d.handler("Tool_movement", &Footspa_show::Tool_movement); }
+    // With what the drag it gives each tool finds: the hint groups and the sounds.
+    static void describe(Description<Footspa_show>& d) {
+        d.handler("Tool_movement", &Footspa_show::Tool_movement)
+            .looksUp({"container", "Blink_particles", "Entry_Sound", "Up_sound", "Down_sound", "MDirt1", "MDirt2",
+                      "Nailfiler_sound", "Remover_sound", "Rubbing_sound"})
+            .tweens({"n_ind", "r_ind", "r1_ind"});
+    }
 
     // Clears the panel's highlights; when the pressed button shows its tool's picture, the tool
     // takes its name and picture, comes to the foot with a sparkle and can be dragged, and the

@@ -76,7 +76,13 @@ void HandSpa_script1::describe(Description<HandSpa_script1>& d) {
         .handler("Nail_remover", &S::Nail_remover).handler("Next_btn", &S::Next_btn)
         .handler("canvas_off", &S::canvas_off).handler("canvas_on", &S::canvas_on)
         .handler("Nail1", &S::Nail1).handler("Nail2", &S::Nail2).handler("Nail3", &S::Nail3)
-        .handler("Nail4", &S::Nail4).handler("Nail5", &S::Nail5);
+        .handler("Nail4", &S::Nail4).handler("Nail5", &S::Nail5)
+        .looksUp({"soap", "towel", "Hand", "Hand1", "Hand2", "Soap_btn", "Towel_btn", "Cream_btn", "Nailcutter",
+                  "NailRemover", "cream 1", "hand-scratches", "hand-cracks-copy", "MContainer", "Nail_cut", "Nail1", "c5",
+                  "c4", "c3", "c2", "remover-bottle", "cotton", "NailPaint_Nails1", "NailPaint_Nails2", "NailPaint_Nails3",
+                  "NailPaint_Nails4", "NailPaint_Nails5", "Slider", "Next_btn", "Girl_hand", "Entry_Sound", "soap_sound",
+                  "towel_sound", "Nialcut_sound", "btn_appear", "spark", "Finsish_particle"})
+        .tweens({"s_ind", "t_ind", "c_ind", "n_ind", "c1_ind"});
 }
 
 void HandSpa_script1::awake() { addDragRules(); }

@@ -25,7 +25,8 @@ constexpr std::pair<const char*, const char*> kCharacterParts[] = {{"character",
 void Spaselection_script::describe(Description<Spaselection_script>& d) {
     d.handler("Facespa_fun", &Spaselection_script::Facespa_fun)
         .handler("Handspa_fun", &Spaselection_script::Handspa_fun)
-        .handler("Footspa_fun", &Spaselection_script::Footspa_fun);
+        .handler("Footspa_fun", &Spaselection_script::Footspa_fun)
+        .looksUp({"character", "Eye_close", "Eyelids", "lip"});
 }
 
 void Spaselection_script::start() {

@@ -77,6 +77,14 @@ bool Tweens::exists(const std::string& id) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const Running& t) { return t.settings.id == id && !t.dead; });
 }
 
+bool Tweens::existsUnder(const std::string& id, const SceneObject& root) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Running& t) {
+        if (t.dead || t.settings.id != id) return false;
+        auto o = t.settings.target.lock();
+        return o && (o.get() == &root || o->isDescendantOf(&root));
+    });
+}
+
 void Tweens::step() {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {

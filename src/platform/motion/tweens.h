@@ -48,6 +48,7 @@ public:
     void killTargetsUnder(const SceneObject* root);  // every tween on `root`'s subtree; not during step()
     bool isPlaying(const std::string& id) const;
     bool exists(const std::string& id) const;
+    bool existsUnder(const std::string& id, const SceneObject& root) const;  // on `root` or its subtree
     void step();    // once a frame
     void clear();   // scene change: nothing more runs
     std::size_t count() const { return tweens_.size(); }

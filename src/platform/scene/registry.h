@@ -65,6 +65,9 @@ struct BehaviourClass {
         Handler call;
     };
     std::map<std::string, HandlerInfo> handlers;
+    // What the class finds by name in its scene: objects, and the ids of authored tweens it
+    // starts or pauses. The scene checker holds every scene that uses the class to them.
+    std::vector<std::string> looksUp, tweenIds;
 };
 
 // Turns a JSON value into a field of one of the types scripts use.
@@ -107,6 +110,15 @@ public:
     Description& handler(const std::string& name, void (T::*fn)(const std::string&)) {
         info_.handlers[name] = {ArgKind::Text,
                                 [fn](Behaviour& b, const HandlerArg& a) { (static_cast<T&>(b).*fn)(a.text); }};
+        return *this;
+    }
+
+    Description& looksUp(std::initializer_list<const char*> names) {
+        info_.looksUp.insert(info_.looksUp.end(), names.begin(), names.end());
+        return *this;
+    }
+    Description& tweens(std::initializer_list<const char*> ids) {
+        info_.tweenIds.insert(info_.tweenIds.end(), ids.begin(), ids.end());
         return *this;
     }
 
