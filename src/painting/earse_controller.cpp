@@ -8,22 +8,6 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr RubRow kRows[] = {
-    {RubActivity::Makeup, true, 4, {0.98f, 0.8f, 0.85f, 0.75f}, 400},
-    {RubActivity::HandSpa, false, 2, {0.9f, 0.9f}, 700},
-    {RubActivity::FaceSpa, false, 4, {0.55f, 0.55f, 0.55f, 0.55f}, 500},
-};
-
-}  // namespace
-
-const RubRow* rubRowOf(RubActivity activity) {
-    for (const RubRow& row : kRows)
-        if (row.activity == activity) return &row;
-    return nullptr;
-}
-
 void EarseController::describe(Description<EarseController>& d) {
     d.field("proBar", &EarseController::proBar)
         .field("proTex", &EarseController::proTex)
@@ -55,7 +39,7 @@ RubSteps* EarseController::activeSteps(const RubRow*& row) {
                 break;
             }
     }
-    row = steps_ ? rubRowOf(steps_->rubActivity()) : nullptr;
+    row = steps_ ? steps_->rubRow() : nullptr;
     return row ? steps_ : nullptr;
 }
 

@@ -9,19 +9,10 @@ namespace velmora {
 class RenderTexturePainter;
 class PaintCompleteChecker;
 
-// Thresholds of one activity's rubbing steps and the length of its coverage bar.
-struct RubRow {
-    RubActivity activity;
-    bool onlyWhileHeld;
-    int steps;
-    float thresholds[4];
-    float barLength;
-};
-const RubRow* rubRowOf(RubActivity activity);
-
 // Drives a rub-to-finish layer: while the pointer is held it strokes the painter and the checker
 // on its object along the tool, shows the coverage on the bar, and finishes the activity's
-// current step, once, when the coverage reaches that step's threshold.
+// current step, once, when the coverage reaches that step's threshold. The thresholds, the steps
+// and the bar's length are the activity's own (RubSteps).
 class EarseController : public Behaviour {
 public:
     static void describe(Description<EarseController>& d);

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "activities/spa/face_spa_rub_steps.h"
+#include "activities/spa/hand_spa_rub_steps.h"
 #include "painting/earse_controller.h"
 #include "painting/paint_complete_checker.h"
 #include "painting_fixture.h"
@@ -123,33 +125,37 @@ TEST_F(CoverageTest, ClicksTakePointsAndReverseClicksGiveThemBack) {
     EXPECT_EQ(none.Progress(), 0);
 }
 
+// A row tested only while the pointer is held, as the makeup's will be.
+constexpr RubRow kHeldRow{true, 4, {0.98f, 0.8f, 0.85f, 0.75f}, 400};
+
 // A stand-in for an activity controller: its row, its step, and the steps it was told of.
 class FakeSteps : public Behaviour, public RubSteps {
 public:
     static void describe(Description<FakeSteps>&) {}
-    RubActivity activity = RubActivity::FaceSpa;
+    const RubRow* row = &kFaceSpaRub;
     int step = 1;
     std::vector<int> reached;
-    RubActivity rubActivity() const override { return activity; }
+    const RubRow* rubRow() const override { return row; }
     int rubStep() const override { return step; }
     void rubStepReached(int s, EarseController&) override { reached.push_back(s); }
 };
 
 TEST_F(CoverageTest, EachActivityRowFinishesItsStepsAtItsThresholds) {
     const struct {
-        RubActivity activity;
+        const char* activity;
+        const RubRow* row;
         std::vector<float> thresholds;
         float bar;
         bool onlyWhileHeld;
     } rows[] = {
-        {RubActivity::Makeup, {0.98f, 0.8f, 0.85f, 0.75f}, 400, true},
-        {RubActivity::HandSpa, {0.9f, 0.9f}, 700, false},
-        {RubActivity::FaceSpa, {0.55f, 0.55f, 0.55f, 0.55f}, 500, false},
+        {"held only", &kHeldRow, {0.98f, 0.8f, 0.85f, 0.75f}, 400, true},
+        {"hand spa", &kHandSpaRub, {0.9f, 0.9f}, 700, false},
+        {"face spa", &kFaceSpaRub, {0.55f, 0.55f, 0.55f, 0.55f}, 500, false},
     };
     for (const auto& row : rows) {
         for (std::size_t step = 1; step <= 4; ++step) {
             dropEngine();
-            SCOPED_TRACE(std::to_string(static_cast<int>(row.activity)) + " step " + std::to_string(step));
+            SCOPED_TRACE(std::string(row.activity) + " step " + std::to_string(step));
             RenderTexturePainter& p = painter(PaintType::Scribble, true);
             p.Init();
             PaintCompleteChecker& c = checker(p);
@@ -160,7 +166,7 @@ TEST_F(CoverageTest, EachActivityRowFinishesItsStepsAtItsThresholds) {
             rub->offsetObj = tool->ref();
             rub->proBar = bar->ref();
             auto* steps = engine().create("script")->add<FakeSteps>();
-            steps->activity = row.activity;
+            steps->row = row.row;
             steps->step = static_cast<int>(step);
             engine().runFrames(1);
 
@@ -191,7 +197,7 @@ TEST_F(CoverageTest, MakeupStepsWaitForThePointerAndResetLeavesTheLayerWhole) {
     rub->offsetObj = tool->ref();
     rub->proTex = text->ref();
     auto* steps = engine().create("script")->add<FakeSteps>();
-    steps->activity = RubActivity::Makeup;
+    steps->row = &kHeldRow;
     engine().runFrames(1);
     c.ClickDraw(screenAtLocal(p.object(), {0, 0}));
     engine().runFrames(2);

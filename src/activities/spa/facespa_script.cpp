@@ -129,17 +129,16 @@ void Facespa_script::fadeWithCoverage(const ObjectRef& layer, const char* mark) 
     auto* checker = o && o->activeInHierarchy() ? o->get<PaintCompleteChecker>() : nullptr;
     auto* sprite = checker ? findQuiet(mark) : nullptr;
     auto* renderer = sprite ? sprite->get<SpriteRenderer>() : nullptr;
-    const RubRow* row = rubRowOf(RubActivity::FaceSpa);
-    if (!renderer || !row) return;
-    const float done = std::min(1.f, checker->Progress() / row->thresholds[rubStep() - 1]);
+    if (!renderer) return;
+    const float done = std::min(1.f, checker->Progress() / kFaceSpaRub.thresholds[rubStep() - 1]);
     renderer->setAlpha(1 - 0.85f * done);
 }
 
 // ---- Rubbing steps ----
 
-RubActivity Facespa_script::rubActivity() const {
+const RubRow* Facespa_script::rubRow() const {
     const RecordText& spa = GameManager::Instance().spa_save;
-    return spa && *spa == "Face_spa" ? RubActivity::FaceSpa : RubActivity::None;
+    return spa && *spa == "Face_spa" ? &kFaceSpaRub : nullptr;
 }
 
 int Facespa_script::rubStep() const { return engine().prefs().getInt("Tool"); }

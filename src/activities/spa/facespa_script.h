@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "activities/spa/face_spa_rub_steps.h"
 #include "activities/spa/treatment_clock.h"
-#include "painting/rub_steps.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -46,7 +46,7 @@ public:
     void canvas_on1();
 
     // The rubbing steps, finished by the painting layers ("Tool" names the one in use).
-    RubActivity rubActivity() const override;
+    const RubRow* rubRow() const override;
     int rubStep() const override;
     void rubStepReached(int step, EarseController& layer) override;
 

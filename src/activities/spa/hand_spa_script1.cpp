@@ -28,7 +28,7 @@ constexpr Vec3 kClipperShelf{-9.21f, 1.8f, 0};
 constexpr Vec3 kBottleShelf{-13.579f, 1.8f, 0};
 constexpr Vec3 kCottonOut{0.61f, 2.93f, 0};  // the pad lifted out of the bottle, in the bottle's space
 constexpr Vec3 kNailToolsInView{-759, 1149, 0};
-constexpr float kTowelThreshold = 0.9f;
+constexpr float kTowelThreshold = kHandSpaRub.thresholds[1];
 constexpr float kCracksLeft = 0.2f;  // what the towel leaves of the cracks just before they go
 
 SceneObject* childOf(SceneObject* o, std::size_t i) { return o ? o->child(i) : nullptr; }
@@ -111,9 +111,9 @@ Routine HandSpa_script1::intro() {
     GameManager::Instance().spa_save = "Hand_spa";
 }
 
-RubActivity HandSpa_script1::rubActivity() const {
+const RubRow* HandSpa_script1::rubRow() const {
     const RecordText& spa = GameManager::Instance().spa_save;
-    return spa && *spa == "Hand_spa" ? RubActivity::HandSpa : RubActivity::None;
+    return spa && *spa == "Hand_spa" ? &kHandSpaRub : nullptr;
 }
 
 void HandSpa_script1::update() {

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "painting/rub_steps.h"
+#include "activities/spa/hand_spa_rub_steps.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
@@ -49,7 +49,7 @@ public:
     void Nail4() { cutTip(3); }
     void Nail5() { cutTip(4); }
 
-    RubActivity rubActivity() const override;
+    const RubRow* rubRow() const override;
     int rubStep() const override { return count; }
     void rubStepReached(int step, EarseController& layer) override;
 
