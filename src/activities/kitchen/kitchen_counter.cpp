@@ -202,8 +202,8 @@ Routine KitchenScene_script::afterHoney() {
 void KitchenScene_script::cap_darg() { moveLocal(find("cap"), {-1128.81f, 29.3f, 28.5f}, 0.5); }
 
 void KitchenScene_script::Juicer() {
-    if (blend_helper) return;
-    blend_helper = true;
+    if (juicerPressed_) return;
+    juicerPressed_ = true;
     offerButton(find("juicer button"), false);
     guide::markDone(find("juicer button"));
     stopParticle(find("Blink_ind"));
@@ -235,8 +235,8 @@ Routine KitchenScene_script::blend() {
 }
 
 void KitchenScene_script::cap_btn() {
-    if (cap_helper) return;
-    cap_helper = true;
+    if (capPressed_) return;
+    capPressed_ = true;
     SceneObject* lid = find("cap");
     offerButton(lid, false);
     guide::markDone(lid);

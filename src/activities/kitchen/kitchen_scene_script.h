@@ -89,7 +89,7 @@ private:
     // The recipe's first step is done once both fruits are cut.
     void fruitCut();
     // Once-guards of the two sprite buttons that start a step (a double tap acts once).
-    bool blend_helper = false, cap_helper = false;
+    bool juicerPressed_ = false, capPressed_ = false;
 };
 
 }  // namespace velmora
