@@ -1,5 +1,6 @@
 #include "harness/scenario.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -126,83 +127,298 @@ bool ScenarioRunner::fail(const std::string& where, const std::string& message) 
     return false;
 }
 
+namespace {
+
+// One line as its verb reads it.
+struct Line {
+    const std::vector<ScenarioRunner::Word>& w;
+    const std::string& where;
+    const std::string& arg(std::size_t i) const {
+        static const std::string none;
+        return i < w.size() ? w[i].text : none;
+    }
+    bool need(std::size_t n) const { return w.size() >= n; }
+};
+
+// What a verb made of its line.
+enum class Step {
+    Ran,         // the harness ran it: its failures decide the line
+    NotRun,      // the harness could not run it
+    Done,        // nothing for the harness to answer (a picture the runner leaves to its owner)
+    Failed,      // the line failed, its message written
+    Unreadable,  // the words fit none of the verb's forms
+};
+
+Step ran(bool ok) { return ok ? Step::Ran : Step::NotRun; }
+
+// `expect KIND "object"`: a yes/no reading of one object, with the words for yes and no.
+struct FlagReading {
+    std::string_view kind;
+    bool want;
+    bool (*read)(const Harness&, SceneObject&);
+    const char* yes;
+    const char* no;
+};
+bool activeOf(const Harness&, SceneObject& o) { return o.activeInHierarchy(); }
+bool visibleOf(const Harness& h, SceneObject& o) { return h.visible(o); }
+bool playingOf(const Harness& h, SceneObject& o) { return h.playing(o); }
+constexpr FlagReading kFlagReadings[] = {
+    {"active", true, activeOf, "active", "inactive"},     {"inactive", false, activeOf, "active", "inactive"},
+    {"visible", true, visibleOf, "visible", "hidden"},    {"hidden", false, visibleOf, "visible", "hidden"},
+    {"playing", true, playingOf, "playing", "silent"},    {"silent", false, playingOf, "playing", "silent"},
+};
+
+// `expect KIND "object" "TEXT"`: a text that one object shows.
+struct TextReading {
+    std::string_view kind;
+    std::string (*read)(const Harness&, SceneObject&);
+};
+constexpr TextReading kTextReadings[] = {
+    {"text", [](const Harness& h, SceneObject& o) { return h.textOf(o); }},
+    {"sprite", [](const Harness& h, SceneObject& o) { return h.spriteOf(o); }},
+};
+
+constexpr std::size_t kAnyLength = static_cast<std::size_t>(-1);
+
+}  // namespace
+
+// Each verb's forms, tried in the order the verb lists them; the tables below are what a line's
+// first word is looked up in.
+struct ScenarioRunner::Verbs {
+    using Run = Step (*)(ScenarioRunner&, const Line&);
+    struct Row {
+        std::string_view verb;
+        Run run;
+    };
+    static const Row kRows[];
+
+    // `expect KIND ...` on the game as a whole, for lines of `fewest` to `most` words; a line of
+    // another length reads an object.
+    struct Reading {
+        std::string_view kind;
+        std::size_t fewest, most;
+        bool (*check)(ScenarioRunner&, const Line&);
+    };
+    static const Reading kReadings[];
+
+    static Step failed(ScenarioRunner& r, const Line& l, const std::string& message) {
+        r.fail(l.where, message);
+        return Step::Failed;
+    }
+    static bool mismatch(ScenarioRunner& r, const Line& l, const std::string& expected, const std::string& got) {
+        return r.fail(l.where, "expected " + expected + ", got " + got);
+    }
+
+    static Step scene(ScenarioRunner& r, const Line& l) {
+        if (!l.need(2)) return Step::Unreadable;
+        if (int number = 0; !l.w[1].quoted && toInt(l.arg(1), number)) r.h_.openScene(number);
+        else r.h_.openScene(l.arg(1));
+        return Step::Ran;
+    }
+    static Step record(ScenarioRunner& r, const Line& l) {
+        if (!l.need(3)) return Step::Unreadable;
+        r.h_.setRecord(l.arg(1), l.arg(2));
+        return Step::Ran;
+    }
+    static Step pref(ScenarioRunner& r, const Line& l) {
+        if (!l.need(3)) return Step::Unreadable;
+        if (int number = 0; !l.w[2].quoted && toInt(l.arg(2), number)) r.h_.setPref(l.arg(1), number);
+        else r.h_.setPref(l.arg(1), l.arg(2));
+        return Step::Ran;
+    }
+    static Step seed(ScenarioRunner& r, const Line& l) {
+        std::uint32_t number = 0;
+        if (!l.need(2) || !wholeNumber(l.arg(1), number)) return Step::Unreadable;
+        r.h_.engine().random().reseed(number);
+        return Step::Ran;
+    }
+    // `VERB AMOUNT`: game time passes, in seconds or in frames.
+    template <typename T>
+    static Step pass(ScenarioRunner& r, const Line& l, std::string (*read)(const std::string&, T&),
+                     void (Harness::*run)(T)) {
+        T amount{};
+        if (l.w.size() != 2) return Step::Unreadable;
+        if (auto err = read(l.arg(1), amount); !err.empty()) return failed(r, l, l.arg(0) + ": " + err);
+        (r.h_.*run)(amount);
+        return Step::Ran;
+    }
+    static Step wait(ScenarioRunner& r, const Line& l) { return pass<double>(r, l, toSeconds, &Harness::wait); }
+    static Step frames(ScenarioRunner& r, const Line& l) { return pass<int>(r, l, toFrames, &Harness::frames); }
+    // `VERB at X Y` on a raw screen point, else `VERB "object"`.
+    static Step touch(ScenarioRunner& r, const Line& l, void (Harness::*atPoint)(Vec2),
+                      bool (Harness::*onObject)(const std::string&)) {
+        Vec2 at;
+        if (l.w.size() == 4 && point(l.w, 1, "at", at)) {
+            (r.h_.*atPoint)(at);
+            return Step::Ran;
+        }
+        return l.need(2) ? ran((r.h_.*onObject)(l.arg(1))) : Step::Unreadable;
+    }
+    static Step tap(ScenarioRunner& r, const Line& l) { return touch(r, l, &Harness::tapAt, &Harness::tap); }
+    static Step press(ScenarioRunner& r, const Line& l) { return touch(r, l, &Harness::pressAt, &Harness::press); }
+    static Step move(ScenarioRunner& r, const Line& l) {
+        Vec2 at;
+        double seconds = 0;
+        if (l.w.size() == 6 && point(l.w, 1, "to", at) && l.arg(4) == "in" && toDouble(l.arg(5), seconds)) {
+            r.h_.moveTo(at, seconds);
+            return Step::Ran;
+        }
+        if (l.w.size() != 4 || l.arg(2) != "in") return Step::Unreadable;
+        if (auto err = toSeconds(l.arg(3), seconds); !err.empty()) return failed(r, l, "move: " + err);
+        return ran(r.h_.move(l.arg(1), seconds));
+    }
+    static Step release(ScenarioRunner& r, const Line&) {
+        r.h_.release();
+        return Step::Ran;
+    }
+    // `VERB "from" LINK "to" FOR SECONDS`: a finger from one object to another for a while.
+    static Step stroke(ScenarioRunner& r, const Line& l, const char* link, const char* forWord,
+                       bool (Harness::*run)(const std::string&, const std::string&, double)) {
+        double seconds = 0;
+        if (l.w.size() != 6 || l.arg(2) != link || l.arg(4) != forWord) return Step::Unreadable;
+        if (auto err = toSeconds(l.arg(5), seconds); !err.empty()) return failed(r, l, l.arg(0) + ": " + err);
+        return ran((r.h_.*run)(l.arg(1), l.arg(3), seconds));
+    }
+    static Step drag(ScenarioRunner& r, const Line& l) { return stroke(r, l, "to", "in", &Harness::drag); }
+    static Step rub(ScenarioRunner& r, const Line& l) { return stroke(r, l, "over", "for", &Harness::rub); }
+    static Step type(ScenarioRunner& r, const Line& l) {
+        return l.need(3) ? ran(r.h_.type(l.arg(1), l.arg(2))) : Step::Unreadable;
+    }
+    static Step expect(ScenarioRunner& r, const Line& l) {
+        if (!l.need(2)) return Step::Unreadable;
+        return r.expect(l.w, l.where) ? Step::Ran : Step::Failed;
+    }
+    static Step print(ScenarioRunner& r, const Line& l) {
+        if (!l.need(3)) return Step::Unreadable;
+        return r.print(l.w, l.where) ? Step::Ran : Step::Failed;
+    }
+    static Step ads(ScenarioRunner& r, const Line& l) {
+        if (!l.need(2)) return Step::Unreadable;
+        return r.ads(l.w, l.where) ? Step::Ran : Step::Failed;
+    }
+    static Step input(ScenarioRunner& r, const Line& l) {
+        if (!l.need(2)) return Step::Unreadable;
+        return r.input(l.w, l.where) ? Step::Ran : Step::Failed;
+    }
+    static Step shot(ScenarioRunner& r, const Line& l) {
+        if (!l.need(2)) return Step::Unreadable;
+        if (!r.shots_) return Step::Done;
+        std::filesystem::path file = l.arg(1);
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        Renderer& renderer = r.h_.engine().renderer();
+        // A script may read the picture on its next line, so it waits for the file.
+        if (!renderer.saveShot(file) || !renderer.finishPictures())
+            return failed(r, l, "cannot write the picture " + file.string());
+        return Step::Ran;
+    }
+
+    static bool expectScene(ScenarioRunner& r, const Line& l) {
+        const Engine& e = r.h_.engine();
+        int index = 0;
+        const bool byIndex = !l.w[2].quoted && toInt(l.arg(2), index);
+        const std::string got = std::to_string(e.sceneIndex()) + " " + quote(e.sceneName());
+        if (byIndex ? e.sceneIndex() != index : e.sceneName() != l.arg(2))
+            return mismatch(r, l, "scene " + (byIndex ? l.arg(2) : quote(l.arg(2))), "scene " + got);
+        return true;
+    }
+    static bool expectRecord(ScenarioRunner& r, const Line& l) {
+        auto got = r.h_.record(l.arg(2));
+        if (!r.h_.failures().empty()) return r.fail(l.where, r.h_.failures().front());
+        if (got != l.arg(3)) return mismatch(r, l, l.arg(2) + " " + quote(l.arg(3)), got ? quote(*got) : "nothing");
+        return true;
+    }
+    static bool expectPref(ScenarioRunner& r, const Line& l) {
+        PrefsStore& prefs = r.h_.engine().prefs();
+        const std::string& key = l.arg(2);
+        const bool text = prefs.has(key) && !prefs.getText(key).empty();
+        const std::string got = text ? quote(prefs.getText(key)) : std::to_string(prefs.getInt(key));
+        int lo = 0, hi = 0;
+        if (l.arg(3) == "between" && l.w.size() == 6 && toInt(l.arg(4), lo) && toInt(l.arg(5), hi)) {
+            const int v = prefs.getInt(key);
+            if (text || v < lo || v > hi) return mismatch(r, l, key + " between " + l.arg(4) + " and " + l.arg(5), got);
+            return true;
+        }
+        if (l.w.size() != 4) return r.fail(l.where, "cannot read the expectation");
+        int want = 0;
+        if (!l.w[3].quoted && toInt(l.arg(3), want)) {
+            if (text || prefs.getInt(key) != want) return mismatch(r, l, key + " " + l.arg(3), got);
+        } else if (prefs.getText(key) != l.arg(3)) {
+            return mismatch(r, l, key + " " + quote(l.arg(3)), got);
+        }
+        return true;
+    }
+    static bool expectLog(ScenarioRunner& r, const Line& l) {
+        if (!r.h_.engine().log().contains(l.arg(2))) return mismatch(r, l, "a log line with " + quote(l.arg(2)), "none");
+        return true;
+    }
+    // `expect KIND "object" ...`, after the readings of the game as a whole.
+    static bool expectOfObject(ScenarioRunner& r, const Line& l) {
+        const std::string& what = l.arg(1);
+        if (l.w.size() < 3) return r.fail(l.where, "cannot read the expectation");
+        SceneObject* o = r.h_.resolve(l.arg(2));
+        if (!o) {
+            const auto failures = r.h_.failures();
+            r.h_.clearFailures();
+            return r.fail(l.where, failures.empty() ? "no object " + quote(l.arg(2)) : failures.front());
+        }
+        for (const FlagReading& f : kFlagReadings) {
+            if (what != f.kind || l.w.size() != 3) continue;
+            const bool got = f.read(r.h_, *o);
+            return got == f.want || mismatch(r, l, quote(l.arg(2)) + " " + (f.want ? f.yes : f.no), got ? f.yes : f.no);
+        }
+        for (const TextReading& t : kTextReadings) {
+            if (what != t.kind || l.w.size() != 4) continue;
+            const std::string got = t.read(r.h_, *o);
+            return got == l.arg(3) || mismatch(r, l, std::string(t.kind) + " " + quote(l.arg(3)), quote(got));
+        }
+        return r.fail(l.where, "cannot read the expectation");
+    }
+};
+
+const ScenarioRunner::Verbs::Row ScenarioRunner::Verbs::kRows[] = {
+    {"scene", scene}, {"record", record}, {"pref", pref},   {"seed", seed},       {"wait", wait},   {"frames", frames},
+    {"tap", tap},     {"press", press},   {"move", move},   {"release", release}, {"drag", drag},   {"rub", rub},
+    {"type", type},   {"expect", expect}, {"print", print}, {"ads", ads},         {"input", input}, {"shot", shot},
+};
+
+const ScenarioRunner::Verbs::Reading ScenarioRunner::Verbs::kReadings[] = {
+    {"scene", 3, 3, expectScene},
+    {"record", 4, 4, expectRecord},
+    {"pref", 4, kAnyLength, expectPref},
+    {"log", 3, 3, expectLog},
+};
+
+std::vector<std::string_view> ScenarioRunner::verbs() {
+    std::vector<std::string_view> out;
+    for (const Verbs::Row& row : Verbs::kRows) out.push_back(row.verb);
+    return out;
+}
+
+std::vector<std::string_view> ScenarioRunner::expectations() {
+    std::vector<std::string_view> out;
+    for (const Verbs::Reading& r : Verbs::kReadings) out.push_back(r.kind);
+    for (const FlagReading& f : kFlagReadings) out.push_back(f.kind);
+    for (const TextReading& t : kTextReadings) out.push_back(t.kind);
+    return out;
+}
+
 bool ScenarioRunner::runLine(const std::string& line, const std::string& where) {
     bool unclosed = false;
     const auto w = words(line, &unclosed);
     if (unclosed) return fail(where, "a quote is not closed: " + line);
     if (w.empty()) return true;
-    const std::string& verb = w[0].text;
-    auto arg = [&](std::size_t i) -> const std::string& {
-        static const std::string none;
-        return i < w.size() ? w[i].text : none;
-    };
-    auto need = [&](std::size_t n) { return w.size() >= n; };
-    bool ok = true;
-    double seconds = 0;
-    int number = 0;
-    Vec2 at;
-
-    if (verb == "scene" && need(2)) {
-        if (!w[1].quoted && toInt(arg(1), number)) h_.openScene(number);
-        else h_.openScene(arg(1));
-    } else if (verb == "record" && need(3)) {
-        h_.setRecord(arg(1), arg(2));
-    } else if (verb == "pref" && need(3)) {
-        if (!w[2].quoted && toInt(arg(2), number)) h_.setPref(arg(1), number);
-        else h_.setPref(arg(1), arg(2));
-    } else if (std::uint32_t seed = 0; verb == "seed" && need(2) && wholeNumber(arg(1), seed)) {
-        h_.engine().random().reseed(seed);
-    } else if (verb == "wait" && w.size() == 2) {
-        if (auto err = toSeconds(arg(1), seconds); !err.empty()) return fail(where, "wait: " + err);
-        h_.wait(seconds);
-    } else if (verb == "frames" && w.size() == 2) {
-        if (auto err = toFrames(arg(1), number); !err.empty()) return fail(where, "frames: " + err);
-        h_.frames(number);
-    } else if (verb == "tap" && w.size() == 4 && point(w, 1, "at", at)) {
-        h_.tapAt(at);
-    } else if (verb == "press" && w.size() == 4 && point(w, 1, "at", at)) {
-        h_.pressAt(at);
-    } else if (verb == "move" && w.size() == 6 && point(w, 1, "to", at) && arg(4) == "in" && toDouble(arg(5), seconds)) {
-        h_.moveTo(at, seconds);
-    } else if (verb == "tap" && need(2)) {
-        ok = h_.tap(arg(1));
-    } else if (verb == "press" && need(2)) {
-        ok = h_.press(arg(1));
-    } else if (verb == "move" && w.size() == 4 && arg(2) == "in") {
-        if (auto err = toSeconds(arg(3), seconds); !err.empty()) return fail(where, "move: " + err);
-        ok = h_.move(arg(1), seconds);
-    } else if (verb == "release") {
-        h_.release();
-    } else if (verb == "drag" && w.size() == 6 && arg(2) == "to" && arg(4) == "in") {
-        if (auto err = toSeconds(arg(5), seconds); !err.empty()) return fail(where, "drag: " + err);
-        ok = h_.drag(arg(1), arg(3), seconds);
-    } else if (verb == "rub" && w.size() == 6 && arg(2) == "over" && arg(4) == "for") {
-        if (auto err = toSeconds(arg(5), seconds); !err.empty()) return fail(where, "rub: " + err);
-        ok = h_.rub(arg(1), arg(3), seconds);
-    } else if (verb == "type" && need(3)) {
-        ok = h_.type(arg(1), arg(2));
-    } else if (verb == "expect" && need(2)) {
-        if (!expect(w, where)) return false;
-    } else if (verb == "print" && need(3)) {
-        if (!print(w, where)) return false;
-    } else if (verb == "ads" && need(2)) {
-        if (!ads(w, where)) return false;
-    } else if (verb == "input" && need(2)) {
-        if (!input(w, where)) return false;
-    } else if (verb == "shot" && need(2)) {
-        if (!shots_) return true;
-        std::filesystem::path file = arg(1);
-        std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        Renderer& renderer = h_.engine().renderer();
-        // A script may read the picture on its next line, so it waits for the file.
-        if (!renderer.saveShot(file) || !renderer.finishPictures())
-            return fail(where, "cannot write the picture " + file.string());
-    } else {
-        return fail(where, "cannot read the line: " + line);
+    const auto row = std::ranges::find(Verbs::kRows, w[0].text, &Verbs::Row::verb);
+    const Step step = row == std::end(Verbs::kRows) ? Step::Unreadable : row->run(*this, Line{w, where});
+    switch (step) {
+        case Step::Done: return true;
+        case Step::Failed: return false;
+        case Step::Unreadable: return fail(where, "cannot read the line: " + line);
+        case Step::Ran:
+        case Step::NotRun: break;
     }
     const auto failures = h_.failures();
-    if (!ok || !failures.empty()) {
+    if (step == Step::NotRun || !failures.empty()) {
         const std::string first = failures.empty() ? "the step could not run" : failures.front();
         h_.clearFailures();
         return fail(where, first);
@@ -211,80 +427,10 @@ bool ScenarioRunner::runLine(const std::string& line, const std::string& where) 
 }
 
 bool ScenarioRunner::expect(const std::vector<Word>& w, const std::string& where) {
-    auto arg = [&](std::size_t i) -> const std::string& {
-        static const std::string none;
-        return i < w.size() ? w[i].text : none;
-    };
-    const std::string& what = arg(1);
-    auto mismatch = [&](const std::string& expected, const std::string& got) {
-        return fail(where, "expected " + expected + ", got " + got);
-    };
-    Engine& e = h_.engine();
-
-    if (what == "scene" && w.size() == 3) {
-        int index = 0;
-        const bool byIndex = !w[2].quoted && toInt(arg(2), index);
-        const std::string got = std::to_string(e.sceneIndex()) + " " + quote(e.sceneName());
-        if (byIndex ? e.sceneIndex() != index : e.sceneName() != arg(2))
-            return mismatch("scene " + (byIndex ? arg(2) : quote(arg(2))), "scene " + got);
-        return true;
-    }
-    if (what == "record" && w.size() == 4) {
-        auto got = h_.record(arg(2));
-        if (!h_.failures().empty()) return fail(where, h_.failures().front());
-        if (got != arg(3)) return mismatch(arg(2) + " " + quote(arg(3)), got ? quote(*got) : "nothing");
-        return true;
-    }
-    if (what == "pref" && w.size() >= 4) {
-        const std::string& key = arg(2);
-        const bool text = e.prefs().has(key) && !e.prefs().getText(key).empty();
-        const std::string got =
-            text ? quote(e.prefs().getText(key)) : std::to_string(e.prefs().getInt(key));
-        int lo = 0, hi = 0;
-        if (arg(3) == "between" && w.size() == 6 && toInt(arg(4), lo) && toInt(arg(5), hi)) {
-            const int v = e.prefs().getInt(key);
-            if (text || v < lo || v > hi) return mismatch(key + " between " + arg(4) + " and " + arg(5), got);
-            return true;
-        }
-        if (w.size() != 4) return fail(where, "cannot read the expectation");
-        int want = 0;
-        if (!w[3].quoted && toInt(arg(3), want)) {
-            if (text || e.prefs().getInt(key) != want) return mismatch(key + " " + arg(3), got);
-        } else if (e.prefs().getText(key) != arg(3)) {
-            return mismatch(key + " " + quote(arg(3)), got);
-        }
-        return true;
-    }
-    if (what == "log" && w.size() == 3) {
-        if (!e.log().contains(arg(2))) return mismatch("a log line with " + quote(arg(2)), "none");
-        return true;
-    }
-    if (w.size() < 3) return fail(where, "cannot read the expectation");
-    SceneObject* o = h_.resolve(arg(2));
-    if (!o) {
-        const auto failures = h_.failures();
-        h_.clearFailures();
-        return fail(where, failures.empty() ? "no object " + quote(arg(2)) : failures.front());
-    }
-    auto flag = [&](bool want, bool got, const char* yes, const char* no) {
-        if (want == got) return true;
-        return mismatch(quote(arg(2)) + " " + (want ? yes : no), got ? yes : no);
-    };
-    if (what == "active" && w.size() == 3) return flag(true, o->activeInHierarchy(), "active", "inactive");
-    if (what == "inactive" && w.size() == 3) return flag(false, o->activeInHierarchy(), "active", "inactive");
-    if (what == "visible" && w.size() == 3) return flag(true, h_.visible(*o), "visible", "hidden");
-    if (what == "hidden" && w.size() == 3) return flag(false, h_.visible(*o), "visible", "hidden");
-    if (what == "playing" && w.size() == 3) return flag(true, h_.playing(*o), "playing", "silent");
-    if (what == "silent" && w.size() == 3) return flag(false, h_.playing(*o), "playing", "silent");
-    if (what == "text" && w.size() == 4) {
-        const std::string got = h_.textOf(*o);
-        return got == arg(3) || mismatch("text " + quote(arg(3)), quote(got));
-    }
-    if (what == "sprite" && w.size() == 4) {
-        const std::string got = h_.spriteOf(*o);
-        return got == arg(3) || mismatch("sprite " + quote(arg(3)), quote(got));
-    }
-    return fail(where, "cannot read the expectation");
+    const Line l{w, where};
+    for (const Verbs::Reading& r : Verbs::kReadings)
+        if (w[1].text == r.kind && w.size() >= r.fewest && w.size() <= r.most) return r.check(*this, l);
+    return Verbs::expectOfObject(*this, l);
 }
 
 bool ScenarioRunner::print(const std::vector<Word>& w, const std::string& where) {

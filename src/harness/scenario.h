@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "harness/harness.h"
@@ -38,7 +39,14 @@ public:
     // A quote left open runs to the end of the line and sets `unclosed`.
     static std::vector<Word> words(const std::string& line, bool* unclosed = nullptr);
 
+    // The verbs a line may start with, and the readings `expect` takes, as the runner's tables
+    // hold them (docs/scenarios.md shows each).
+    static std::vector<std::string_view> verbs();
+    static std::vector<std::string_view> expectations();
+
 private:
+    struct Verbs;  // the table of verbs and what each runs
+
     bool fail(const std::string& where, const std::string& message);
     bool expect(const std::vector<Word>& w, const std::string& where);
     bool print(const std::vector<Word>& w, const std::string& where);
