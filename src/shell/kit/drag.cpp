@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/scene/components.h"
 #include "shell/kit/drawn_bounds.h"
 
 namespace velmora {
@@ -30,11 +29,6 @@ void Drag::addRule(const Behaviour& owner, const std::string& objectName, DragRu
     rules.push_back({owner.object().ref(), objectName, std::move(rule)});
 }
 
-Drag* Drag::addTo(SceneObject& object) {
-    if (auto* existing = object.get<Drag>()) return existing;
-    return object.add<Drag>();
-}
-
 std::optional<DragRule> Drag::rule() const {
     const auto& rules = engine().single<DragRules>().entries;
     auto it = std::find_if(rules.rbegin(), rules.rend(),
@@ -43,22 +37,15 @@ std::optional<DragRule> Drag::rule() const {
     return it->rule;  // a copy: a rule's own code may add rules while it runs
 }
 
-void Drag::onPress(const PointerEvent& ev) {
-    if (dropped_) return;
-    offset = object().position() - pointerWorld(ev);
-    for (auto& f : ActionDownEvent) f();
-    pos = object().position();
+void Drag::pressed(const PointerEvent&) {
     if (auto r = rule(); r && r->press) r->press(*this);
 }
 
-void Drag::onDrag(const PointerEvent& ev) {
-    if (dropped_) return;
-    object().setPosition(pointerWorld(ev) + offset);
-    for (auto& f : ActionMoveEvent) f();
+void Drag::moved(const PointerEvent&) {
     const auto r = rule();
     if (!r) return;
     if (r->drag) r->drag(*this);
-    if (dropped_ || r->dropTarget.empty()) return;
+    if (letGo() || r->dropTarget.empty()) return;
     SceneObject* target = find(r->dropTarget);
     if (!target) return;
     auto bounds = drawnBounds(*target);
@@ -70,16 +57,11 @@ void Drag::onDrag(const PointerEvent& ev) {
 }
 
 void Drag::drop(const DragRule& r) {
-    dropped_ = true;
-    if (auto* collider = object().get<BoxCollider>()) object().removeComponent(collider);
-    object().removeComponent(this);
+    letGoOf(object(), this);
     if (r.onDrop) r.onDrop(*this);
 }
 
-void Drag::onRelease(const PointerEvent&) {
-    if (dropped_) return;
-    for (auto& f : ActionUpEvent) f();
-    object().setPosition(pos);
+void Drag::released(const PointerEvent&) {
     if (auto r = rule(); r && r->release) r->release(*this);
 }
 

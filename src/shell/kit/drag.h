@@ -2,12 +2,11 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/core/engine.h"
-#include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "shell/kit/follow_pointer.h"
 
 namespace velmora {
 
@@ -27,17 +26,13 @@ struct DragRule {
 template <class Controller>
 std::function<void(Drag&)> callController(void (Controller::*operation)());
 
-// The pointer-drag behaviour: the object follows the pointer, keeping the offset it was grabbed
-// at, and goes back on release. A rule for its name can make a drop onto a target sprite call
-// the scene's controller; the drop removes the behaviour and the box collider, so the object
-// stays where it was dropped and takes no more presses. There is one pointer, so nothing
-// switches multi-touch off, and the cursor always shows.
-class Drag : public Behaviour {
+// The pointer-drag behaviour: the object follows the pointer and goes back on release
+// (FollowPointer). A rule for its name can make a drop onto a target sprite call the scene's
+// controller; the drop lets go for good, so the object stays where it was dropped and takes no
+// more presses.
+class Drag : public FollowPointerOf<Drag> {
 public:
-    Vec3 screenPoint;  // the depth of the pointer in world space; nothing sets it
-    Vec3 offset;       // object position minus pointer position, taken at press
-    Vec3 pos;          // the object's position at press
-    std::vector<std::function<void()>> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
+    Vec3 screenPoint;   // the depth of the pointer in world space; nothing sets it
     bool flag = false;  // written by the hand-spa rules
 
     static void describe(Description<Drag>& d) {
@@ -48,21 +43,16 @@ public:
     // they hold while `owner`'s object lives, so they end with the scene. A later rule for the
     // same name wins.
     static void addRule(const Behaviour& owner, const std::string& objectName, DragRule rule);
-    // The Drag on `object`, added if it has none (adding twice never stacks two).
-    static Drag* addTo(SceneObject& object);
 
-    void onPress(const PointerEvent& ev) override;
-    void onDrag(const PointerEvent& ev) override;
-    void onRelease(const PointerEvent& ev) override;
-
-    bool dropped() const { return dropped_; }
+protected:
+    Vec3 grabPoint(const PointerEvent& ev) const override { return {ev.world.x, ev.world.y, screenPoint.z}; }
+    void pressed(const PointerEvent& ev) override;
+    void moved(const PointerEvent& ev) override;
+    void released(const PointerEvent& ev) override;
 
 private:
     std::optional<DragRule> rule() const;
-    Vec3 pointerWorld(const PointerEvent& ev) const { return {ev.world.x, ev.world.y, screenPoint.z}; }
     void drop(const DragRule& rule);
-
-    bool dropped_ = false;
 };
 
 template <class Controller>

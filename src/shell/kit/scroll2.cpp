@@ -6,30 +6,19 @@
 
 namespace velmora {
 
-// One pointer drives the game, so there is no multi-touch to turn off, and the cursor always shows.
-
 Vec2 Scroll2::grabScreen(const PointerEvent& ev) const { return {object().localPosition.x, ev.screen.y}; }
 
-Vec3 Scroll2::grabWorld(const PointerEvent& ev) const {
+Vec3 Scroll2::grabPoint(const PointerEvent& ev) const {
     const Vec2 w = engine().camera().screenToWorld(grabScreen(ev));
     return {w.x, w.y, screenPoint.z};
 }
 
-void Scroll2::onPress(const PointerEvent& ev) {
-    offset = object().position() - grabWorld(ev);
-    for (auto& f : ActionDownEvent) f();
-    pos = object().position();
+void Scroll2::pressed(const PointerEvent& ev) {
     if (!check) firstPressPos = grabScreen(ev);
 }
 
-void Scroll2::onDrag(const PointerEvent& ev) {
-    object().setPosition(grabWorld(ev) + offset);
-    for (auto& f : ActionMoveEvent) f();
-}
-
-void Scroll2::onRelease(const PointerEvent& ev) {
-    for (auto& f : ActionUpEvent) f();
-    object().setPosition(pos);
+// Back where it was pressed (the snap-back has run), the swipe is measured from the object's x.
+void Scroll2::released(const PointerEvent& ev) {
     secondPressPos = grabScreen(ev);
     const Vec2 d = secondPressPos - firstPressPos;
     const float length = std::hypot(d.x, d.y);
