@@ -8,11 +8,12 @@
 #include "platform/core/engine.h"
 #include "platform/motion/particles.h"
 #include "platform/scene/components.h"
-#include "shell/kit/drawn_bounds.h"
-#include "shell/kit/pickup.h"
 #include "shell/kit/rubbing.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
+
+using namespace ops;
 
 namespace {
 
@@ -29,41 +30,16 @@ StageCleaning_Script* controllerOf(Engine& engine, const SceneObject& caller) {
     return nullptr;
 }
 
-void setShown(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setOrder(SceneObject& o, int order) {
-    if (auto* sprite = o.get<SpriteRenderer>()) sprite->order = order;
-}
-
-bool under(const SceneObject& spot, const SceneObject& tool) {
-    auto bounds = drawnBounds(spot);
-    return bounds && bounds->strictlyContains(tool.position().xy());
-}
-
 }  // namespace
 
-Stagecleaning_Drag* Stagecleaning_Drag::addTo(SceneObject& object) { return addOnce<Stagecleaning_Drag>(object); }
-
-void Stagecleaning_Drag::removeFrom(SceneObject& object) {
-    auto* drag = object.get<Stagecleaning_Drag>();
-    if (drag) drag->dropped_ = true;  // the removal lands at the frame's end; no more moves until then
-    unpick(object, drag);
-}
-
-void Stagecleaning_Drag::onPress(const PointerEvent& ev) {
-    if (dropped_) return;
-    offset = object().position() - Vec3{ev.world.x, ev.world.y, 0};
-    for (auto& f : ActionDownEvent) f();
-    pos = object().position();
+void Stagecleaning_Drag::pressed(const PointerEvent&) {
     if (object().name == "title") {
-        setShown(find("Hand1"), false);
-        setShown(find("title_rect"), true);
+        show(find("Hand1"), false);
+        show(find("title_rect"), true);
     }
     if (named(object(), hall::kHeld)) {
-        setOrder(object(), hall::kHeldOrder);
-        setShown(find("Hand"), true);
+        setOrder(&object(), hall::kHeldOrder);
+        show(find("Hand"), true);
     }
     for (const hall::PulseRule& rule : hall::kPulses) {
         if (object().name != rule.tool) continue;
@@ -75,10 +51,7 @@ void Stagecleaning_Drag::onPress(const PointerEvent& ev) {
     }
 }
 
-void Stagecleaning_Drag::onDrag(const PointerEvent& ev) {
-    if (dropped_) return;
-    object().setPosition(Vec3{ev.world.x, ev.world.y, 0} + offset);
-    for (auto& f : ActionMoveEvent) f();
+void Stagecleaning_Drag::moved(const PointerEvent&) {
     wipe();
     dropTest();
 }
@@ -107,24 +80,21 @@ void Stagecleaning_Drag::dropTest() {
     const hall::DropRule* rule = hall::dropRuleFor(object().name);
     if (!rule) return;
     SceneObject* target = find(rule->target);
-    if (!target || !under(*target, object())) return;
+    if (!target || !over(*target)) return;
     SceneObject& me = object();
     Engine& e = engine();
     removeFrom(me);  // this behaviour is gone once the frame ends: touch nothing of it after
     if (StageCleaning_Script* hallScript = controllerOf(e, me)) rule->land(*hallScript, me);
 }
 
-void Stagecleaning_Drag::onRelease(const PointerEvent&) {
-    if (dropped_) return;
-    for (auto& f : ActionUpEvent) f();
-    object().setPosition(pos);
+void Stagecleaning_Drag::released(const PointerEvent&) {
     if (named(object(), hall::kHeld)) {
-        setOrder(object(), hall::kRestOrder);
-        setShown(find("Hand"), false);
+        setOrder(&object(), hall::kRestOrder);
+        show(find("Hand"), false);
     }
     if (object().name == "title") {
-        setShown(find("Hand1"), true);
-        setShown(find("title_rect"), false);
+        show(find("Hand1"), true);
+        show(find("title_rect"), false);
     }
 }
 

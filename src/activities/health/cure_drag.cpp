@@ -6,7 +6,6 @@
 #include "activities/health/medical_script.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
-#include "shell/kit/drawn_bounds.h"
 #include "shell/kit/reaction.h"
 #include "shell/kit/scene_ops.h"
 
@@ -15,10 +14,6 @@ namespace velmora {
 using namespace ops;
 
 namespace {
-
-void notify(const std::vector<std::function<void()>>& listeners) {
-    for (auto& f : listeners) f();
-}
 
 struct Wound {
     const char* name;
@@ -45,16 +40,12 @@ Medical_script* Cure_drag::controller() const {
     return found.size() == 1 ? found.front() : nullptr;
 }
 
-void Cure_drag::onPress(const PointerEvent& ev) {
-    const Vec3 at{ev.world.x, ev.world.y, object().position().z};
-    pos = object().position();
-    offset = pos - at;
+void Cure_drag::pressed(const PointerEvent&) {
     playSound(find("Up_sound"));
     if (isPad()) {
         stopParticle(find("Blink_particles"));
         pulseWounds();
     }
-    notify(ActionDownEvent);
 }
 
 // The pulses are made on the first press and only resumed after that, so presses never stack them.
@@ -77,18 +68,14 @@ void Cure_drag::pulseWounds() {
     }
 }
 
-void Cure_drag::onDrag(const PointerEvent& ev) {
-    object().setPosition(Vec3{ev.world.x, ev.world.y, pos.z} + offset);
+void Cure_drag::moved(const PointerEvent&) {
     if (isPad()) rubWounds();
-    notify(ActionMoveEvent);
 }
 
 void Cure_drag::rubWounds() {
-    const Vec2 at = object().position().xy();
     for (const Wound& w : kWounds) {
         SceneObject* wound = find(w.name);
-        auto bounds = wound ? drawnBounds(*wound) : std::nullopt;
-        if (!bounds || !bounds->strictlyContains(at)) continue;
+        if (!wound || !over(*wound)) continue;
         auto* sprite = wound->get<SpriteRenderer>();
         if (sprite->color.a() > 0) {
             if (isFull(sprite->color.a())) react(find("Character"), Mood::Wince);  // the first touch stings
@@ -101,12 +88,10 @@ void Cure_drag::rubWounds() {
     }
 }
 
-void Cure_drag::onRelease(const PointerEvent&) {
-    object().setPosition(pos);
+void Cure_drag::released(const PointerEvent&) {
     playSound(find("Down_sound"));
     if (isPad())
         for (const Wound& w : kWounds) engine().tweens().pause(w.pulseId);
-    notify(ActionUpEvent);
 }
 
 }  // namespace velmora

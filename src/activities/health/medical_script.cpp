@@ -232,8 +232,7 @@ void Medical_script::woundsDone() {
     Mb_hleper = true;
     if (SceneObject* pad = find("med bruise")) {
         guide::endTrace(*pad);
-        if (auto* drag = pad->get<Cure_drag>()) pad->removeComponent(drag);
-        if (auto* collider = pad->get<BoxCollider>()) pad->removeComponent(collider);
+        Cure_drag::removeFrom(*pad);
         moveTo(pad, false, {9.13f, -1.481f, pad->localPosition.z}, 0.3, nullptr);
     }
     playSound(find("Tool_disapper"));

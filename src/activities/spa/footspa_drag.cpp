@@ -4,7 +4,6 @@
 #include "platform/audio/sound.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
-#include "shell/kit/pickup.h"
 #include "shell/kit/rubbing.h"
 #include "shell/kit/scene_ops.h"
 
@@ -14,10 +13,6 @@ using namespace ops;
 
 namespace {
 
-void notify(const std::vector<std::function<void()>>& listeners) {
-    for (auto& f : listeners) f();
-}
-
 // The tool's sound runs on while it keeps rubbing instead of starting over on every movement.
 void keepPlaying(SceneObject* o) {
     if (auto* sound = o ? o->get<Sound>() : nullptr; sound && !sound->isPlaying()) sound->play();
@@ -25,19 +20,7 @@ void keepPlaying(SceneObject* o) {
 
 }  // namespace
 
-Footspa_Drag* Footspa_Drag::addTo(SceneObject& tool) { return addOnce<Footspa_Drag>(tool); }
-
-void Footspa_Drag::removeFrom(SceneObject& tool) {
-    auto* drag = tool.get<Footspa_Drag>();
-    if (drag) drag->removed_ = true;  // the removal lands at the frame's end; no more moves until then
-    unpick(tool, drag);
-}
-
-void Footspa_Drag::onPress(const PointerEvent& ev) {
-    if (removed_) return;
-    offset = object().position() - Vec3{ev.world.x, ev.world.y, 0};
-    pos = object().position();
-    notify(ActionDownEvent);
+void Footspa_Drag::pressed(const PointerEvent&) {
     playSound(find("Up_sound"));
     pulseMarks();
 }
@@ -58,10 +41,7 @@ void Footspa_Drag::pulseMarks() {
     if (mine) stopParticle(find("Blink_particles"));
 }
 
-void Footspa_Drag::onDrag(const PointerEvent& ev) {
-    if (removed_) return;
-    object().setPosition(Vec3{ev.world.x, ev.world.y, 0} + offset);
-    notify(ActionMoveEvent);
+void Footspa_Drag::moved(const PointerEvent&) {
     rubMarks();
 }
 
@@ -84,10 +64,7 @@ void Footspa_Drag::rubMarks() {
     }
 }
 
-void Footspa_Drag::onRelease(const PointerEvent&) {
-    if (removed_) return;
-    notify(ActionUpEvent);
-    object().setPosition(pos);
+void Footspa_Drag::released(const PointerEvent&) {
     playSound(find("Down_sound"));
 }
 
