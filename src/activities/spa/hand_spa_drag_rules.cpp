@@ -8,7 +8,6 @@
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "shell/kit/drag.h"
-#include "shell/kit/drawn_bounds.h"
 #include "shell/kit/scene_ops.h"
 
 namespace velmora {
@@ -23,8 +22,7 @@ SceneObject* near(Drag& d, const std::string& name) { return d.engine().find(nam
 
 bool over(Drag& d, const char* name) {
     SceneObject* target = near(d, name);
-    auto bounds = target ? drawnBounds(*target) : std::nullopt;
-    return bounds && bounds->strictlyContains(d.object().position().xy());
+    return target && d.over(*target);
 }
 
 // Alpha moves in hundredths, so 34 moves take full polish exactly to 0.
