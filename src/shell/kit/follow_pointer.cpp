@@ -29,7 +29,7 @@ void FollowPointer::onDrag(const PointerEvent& ev) {
 void FollowPointer::onRelease(const PointerEvent& ev) {
     if (letGo_) return;
     notify(ActionUpEvent);
-    object().setPosition(pos);
+    goBack();
     released(ev);
 }
 

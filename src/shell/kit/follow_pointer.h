@@ -14,8 +14,8 @@ namespace velmora {
 // drag behaviour adds only its own rules, after the shared part of each step: what a press does,
 // what a movement over a mark or a target does, what a release does. Letting go for good (a drop,
 // a finished tool) takes the behaviour and the box collider off, so the object stays where it is
-// and takes no more presses. There is one pointer, so nothing switches multi-touch off, and the
-// cursor always shows.
+// and takes no more presses. A drag on a UI rect calls the three steps from its UI hooks. There is
+// one pointer, so nothing switches multi-touch off, and the cursor always shows.
 class FollowPointer : public Behaviour {
 public:
     Vec3 offset;  // object position minus grab point, taken at press
@@ -36,6 +36,8 @@ public:
 protected:
     // Where the pointer holds the object: its world point at depth 0 unless a drag grabs otherwise.
     virtual Vec3 grabPoint(const PointerEvent& ev) const { return {ev.world.x, ev.world.y, 0}; }
+    // Where a release takes the object: back to `pos` at once, unless a drag glides back instead.
+    virtual void goBack() { object().setPosition(pos); }
     // The drag's own rules, each after the shared part of its step.
     virtual void pressed(const PointerEvent&) {}
     virtual void moved(const PointerEvent&) {}
