@@ -151,26 +151,30 @@ TEST(HintClock, ACardOverTheToolHidesItsHint) {
     EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
 }
 
-// One hand at a time: the scene's still hint for the drag is not drawn while the traced hand
-// slides, is drawn again while the player is busy, and is given back when the drag is done.
-TEST(HintClock, TheTracedHandStandsInForTheStepsOwnHint) {
+// One hand at a time: the scene's still hint for a drag (the kitchen's and the hall's, shown by
+// their steps) is not drawn while the traced hand slides, keeps the hint clock like the trace
+// (neither while the player is busy), and is drawn by that clock once the drag is done.
+TEST(HintClock, AStepsOwnHintForADragWaitsForTheTracedHand) {
     Stage s;
     SceneObject* bowl = s.worldTool("Bowl", {-4, 0});
     SceneObject* juicer = s.worldTool("Juicer", {4, 1});
     SceneObject* still = s.worldTool("Hand2", {-4, 2});
     still->removeComponent(still->get<BoxCollider>());
-    SceneObject* trace = guide::traceDrag(*bowl, *juicer, still);
+    still->add<PointingHand>();
+    SceneObject* trace = guide::traceDrag(*bowl, *juicer);
     s.h.frames(2);
     EXPECT_TRUE(s.handShows(*trace));
-    EXPECT_FALSE(s.h.visible(*still)) << "the traced hand stands in for it";
+    EXPECT_FALSE(s.h.visible(*still)) << "the traced hand is the one hand";
     ASSERT_TRUE(s.h.press("Bowl"));
     s.h.frames(1);
     EXPECT_FALSE(s.handShows(*trace));
-    EXPECT_TRUE(s.h.visible(*still)) << "while the player is busy, the still hint shows";
+    EXPECT_FALSE(s.h.visible(*still)) << "while the player is busy, no hint shows";
     s.h.release();
     guide::endTrace(*bowl);
-    s.h.wait(4);
-    EXPECT_TRUE(s.h.visible(*still)) << "given back once the drag is done";
+    s.h.wait(2.9);
+    EXPECT_FALSE(s.h.visible(*still)) << "2.9 s after the release";
+    s.h.wait(1.1);
+    EXPECT_TRUE(s.h.visible(*still)) << "back by the hint clock once the drag is done";
     EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
 }
 

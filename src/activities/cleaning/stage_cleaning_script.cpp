@@ -195,7 +195,7 @@ void StageCleaning_Script::bringBannerIn() {
     if (SceneObject* banner = moveTo("title", kBannerLoose, 0.3)) {
         Stagecleaning_Drag::addTo(*banner);
         guide::lightNext(banner);
-        if (SceneObject* place = find("title_rect")) guide::traceDrag(*banner, *place, find("Hand1"));
+        if (SceneObject* place = find("title_rect")) guide::traceDrag(*banner, *place);
     }
     if (SceneObject* hint = find("Hand1")) hint->setActive(true);
 }

@@ -59,7 +59,7 @@ Routine KitchenScene_script::toCounter() {
     playSound(plate);
     co_await wait(0.6);
     if (plate) Drag::addTo(*plate);
-    showDrag(plate, find("Juicer"), "Hand2");
+    showDrag(plate, find("Juicer"));
     show(find("Hand2"));
 }
 
@@ -99,7 +99,7 @@ Routine KitchenScene_script::bananaIntoJuicer() {
     moveLocal(next, kWaitingSpot, 0.5);
     co_await wait(0.6);
     if (next) Drag::addTo(*next);
-    showDrag(next, find("Juicer"), "Hand2");
+    showDrag(next, find("Juicer"));
     show(find("Hand2"));
     b1_helper = true;
     playParticle(find("Sparkles"));
@@ -131,7 +131,7 @@ Routine KitchenScene_script::strawberryIntoJuicer() {
     co_await wait(0.6);
     show(find("Hand2"));
     if (bowl) Drag::addTo(*bowl);
-    showDrag(bowl, find("Juicer"), "Hand2");
+    showDrag(bowl, find("Juicer"));
     s1_helper = true;
     playParticle(find("Sparkles"));
 }
@@ -174,7 +174,7 @@ Routine KitchenScene_script::afterCurd() {
     playSound(next);
     co_await wait(0.6);
     if (next) Drag::addTo(*next);
-    showDrag(next, find("Juicer"), "Hand2");
+    showDrag(next, find("Juicer"));
     show(find("Hand2"));
 }
 
@@ -248,7 +248,7 @@ void KitchenScene_script::cap_btn() {
     playSound(glass);
     if (SceneObject* juicer = find("Juicer")) {
         Drag::addTo(*juicer);
-        showDrag(juicer, glass, "Hand6");
+        showDrag(juicer, glass);
     }
     // The juicer is the next tool: its hint (hidden again when it is picked up).
     show(find("Hand6"));

@@ -170,7 +170,7 @@ void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
             Drag::addTo(*knife);
             moveLocal(knife, kKnifeReady, 0.3);
             playSound(knife);
-            showDrag(knife, find("Banana"), "Hand1");
+            showDrag(knife, find("Banana"));
         }
         show(find("Hand1"));
         show(find("Image1"), false);
@@ -183,7 +183,7 @@ void KitchenScene_script::Cutting_selection(SceneObject* pressed) {
             Drag::addTo(*knife);
             moveLocal(knife, kKnifeReady, 0.3);
             playSound(knife);
-            showDrag(knife, find("stawberry"), "Hand1");
+            showDrag(knife, find("stawberry"));
         }
         show(find("Hand1"));
         stopParticle(find("Blinker"));
@@ -218,7 +218,7 @@ Routine KitchenScene_script::bananaCuts() {
     // The cut banana is the next tool: only now can it be dragged to the plate.
     if (SceneObject* cut = live(step4)) {
         Drag::addTo(*cut);
-        showDrag(cut, find("Plate"), "Hand (1)");
+        showDrag(cut, find("Plate"));
     }
     show(find("Hand (1)"));
     fruitCut();
@@ -258,7 +258,7 @@ Routine KitchenScene_script::strawberryCut() {
     co_await wait(0.5);
     if (SceneObject* cut = live(Stawbery)) {
         Drag::addTo(*cut);
-        showDrag(cut, find("Plate"), "Hand (1)");
+        showDrag(cut, find("Plate"));
     }
     show(find("Hand (1)"));
     fruitCut();
@@ -269,10 +269,10 @@ void KitchenScene_script::fruitCut() {
     if (banana && strawberry && banana->activeSelf() && strawberry->activeSelf()) recipeDone(0);
 }
 
-void KitchenScene_script::showDrag(SceneObject* tool, SceneObject* target, const char* hint) {
+void KitchenScene_script::showDrag(SceneObject* tool, SceneObject* target) {
     if (!tool || !target) return;
     guide::lightNext(tool);
-    guide::traceDrag(*tool, *target, find(hint));
+    guide::traceDrag(*tool, *target);
 }
 
 void KitchenScene_script::dragDone(SceneObject* tool) {

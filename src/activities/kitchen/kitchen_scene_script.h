@@ -80,9 +80,8 @@ private:
     Routine blend();
     Routine pour();
     Routine finish();
-    // The next drag: `tool` alone lit, a hand tracing it to `target` that stands in for the
-    // step's own hint `hint` while it slides; and that drag done.
-    void showDrag(SceneObject* tool, SceneObject* target, const char* hint);
+    // The next drag: `tool` alone lit and a hand tracing it to `target`; and that drag done.
+    void showDrag(SceneObject* tool, SceneObject* target);
     void dragDone(SceneObject* tool);
     // Ticks row `step` of the recipe list off.
     void recipeDone(int step);

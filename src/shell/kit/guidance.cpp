@@ -214,12 +214,10 @@ bool isLit(SceneObject& tool) {
     return glow && glow->enabled;
 }
 
-SceneObject* traceDrag(SceneObject& from, SceneObject& to, SceneObject* standsIn) {
+SceneObject* traceDrag(SceneObject& from, SceneObject& to) {
     for (DragTrace* trace : from.engine().all<DragTrace>())
         if (trace->from.lock().get() == &from) {
-            trace->giveBack();
             trace->to = to.ref();
-            trace->standsIn = refOf(standsIn);
             trace->scrub = false;
             trace->object().setActive(true);
             trace->putUp();
@@ -234,23 +232,19 @@ SceneObject* traceDrag(SceneObject& from, SceneObject& to, SceneObject* standsIn
     auto* behaviour = trace->add<DragTrace>();
     behaviour->from = from.ref();
     behaviour->to = to.ref();
-    behaviour->standsIn = refOf(standsIn);
     behaviour->putUp();
     return trace;
 }
 
-SceneObject* traceRub(SceneObject& tool, SceneObject& mark, SceneObject* standsIn) {
-    SceneObject* trace = traceDrag(tool, mark, standsIn);
+SceneObject* traceRub(SceneObject& tool, SceneObject& mark) {
+    SceneObject* trace = traceDrag(tool, mark);
     if (auto* behaviour = trace ? trace->get<DragTrace>() : nullptr) behaviour->scrub = true;
     return trace;
 }
 
 void endTrace(SceneObject& from) {
     for (DragTrace* trace : from.engine().all<DragTrace>())
-        if (trace->from.lock().get() == &from) {
-            trace->giveBack();
-            trace->object().setActive(false);
-        }
+        if (trace->from.lock().get() == &from) trace->object().setActive(false);
 }
 
 }  // namespace guide
@@ -277,7 +271,6 @@ void DragTrace::update() {
     }
     const double since = showingFor();
     if (hand->activeSelf() != (since >= 0)) hand->setActive(since >= 0);
-    drawStill(since < 0);
     if (since < 0) return;
     // A rest at the tool, the slide, (a scrub over the mark,) a rest at the end.
     const double scrubbing = scrub ? kScrubSeconds : 0;
@@ -295,18 +288,6 @@ void DragTrace::update() {
 double DragTrace::showingFor() const {
     SceneObject* a = ops::live(from);
     return !a || coveredByCard(*a) ? -1 : clock_.showingFor(engine());
-}
-
-void DragTrace::drawStill(bool on) {
-    SceneObject* still = ops::live(standsIn);
-    if (!still) return;
-    if (auto* sprite = still->get<SpriteRenderer>()) sprite->enabled = on;
-    if (auto* image = still->get<UIImage>()) image->enabled = on;
-}
-
-void DragTrace::giveBack() {
-    drawStill(true);
-    standsIn.reset();
 }
 
 namespace {
@@ -342,9 +323,12 @@ void PointingHand::update() {
         awaitingRelease_ = false;
     }
     const bool timely = tapped || (!awaitingRelease_ && clock_.showingFor(engine()) >= 0);
-    const bool shows = wanted && timely && !coveredByCard(*target) && !aTracedHandShows(engine());
-    if (auto* picture = hand.get<UIImage>()) picture->enabled = shows;
-    if (auto* sprite = hand.get<SpriteRenderer>()) sprite->enabled = shows;
+    draw(wanted && timely && !coveredByCard(*target) && !aTracedHandShows(engine()));
+}
+
+void PointingHand::draw(bool on) {
+    if (auto* picture = object().get<UIImage>()) picture->enabled = on;
+    if (auto* sprite = object().get<SpriteRenderer>()) sprite->enabled = on;
 }
 
 void NextBounce::light(bool on) {

@@ -47,11 +47,9 @@ bool isLit(SceneObject& tool);
 // A drag or rub to show: a hand slides from `from` to `to`, over and over, by the hint clock.
 // Asked again for the same `from`, the same hand slides to the new `to` and is put up afresh
 // (a rub moving on to the next mark). endTrace(from) says the drag is done. Returns the trace.
-// `standsIn`, the scene's own still hint for this drag, is not drawn while the hand slides, so
-// that one hand shows at a time; it keeps whatever its steps do with it.
-SceneObject* traceDrag(SceneObject& from, SceneObject& to, SceneObject* standsIn = nullptr);
+SceneObject* traceDrag(SceneObject& from, SceneObject& to);
 // A rub to show: as traceDrag, and at `mark` the hand scrubs to and fro before it rests.
-SceneObject* traceRub(SceneObject& tool, SceneObject& mark, SceneObject* standsIn = nullptr);
+SceneObject* traceRub(SceneObject& tool, SceneObject& mark);
 void endTrace(SceneObject& from);
 
 }  // namespace guide
@@ -88,17 +86,14 @@ private:
 // The hand of traceDrag, on the canvas: it follows both ends as they move.
 class DragTrace : public Behaviour {
 public:
-    ObjectRef from, to, standsIn;
+    ObjectRef from, to;
     bool scrub = false;  // a rub: the hand scrubs over `to` on arrival
     void putUp() { clock_.putUp(engine()); }
     // Seconds its hand has been showing this time; negative while it is away.
     double showingFor() const;
     void update() override;
-    // The scene's own hint is drawn again (the trace goes, or stands in for another).
-    void giveBack();
 
 private:
-    void drawStill(bool on);
     HintClock clock_;
 };
 
@@ -107,16 +102,20 @@ private:
 // tween plays, `tool` is the one thing lit to press next and no traced hand shows, so that one hand
 // shows at a time and none while its tool is at work. Called up during a press (a rub that
 // finishes a step), it shows from the release.
-// A hand with no tween of its name (one that slides to show a rub) is called up by being shown,
-// and one without `tool` points at its own place. A hand the player taps to end a step (it has a
+// A hand with no tween of its name (one that slides to show a rub, or one that its steps show and
+// hide, as the kitchen's and the hall's) is called up by being shown, and one without `tool`
+// points at its own place (a hand that the steps move from tool to tool). A hand the player taps to end a step (it has a
 // button) is that step's only button: it keeps out of the hint clock and stays in view while due.
 class PointingHand : public Behaviour {
 public:
     ObjectRef tool;
     static void describe(Description<PointingHand>& d) { d.field("tool", &PointingHand::tool); }
+    void awake() override { draw(false); }
     void update() override;
 
 private:
+    // A hand shown by a step starts its updates the frame after: until then it is not drawn.
+    void draw(bool on);
     bool wanted_ = false, awaitingRelease_ = false;
     HintClock clock_;
 };

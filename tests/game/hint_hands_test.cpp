@@ -15,7 +15,7 @@
 namespace velmora {
 namespace {
 
-// The hint hands a player sees now, by their picture: each spa's own hands and the traced ones.
+// The hint hands a player sees now, by their picture: each scene's own hands and the traced ones.
 std::vector<std::string> handsShowing(Harness& h) {
     std::vector<std::string> shown;
     h.engine().forEachObject([&](SceneObject& o) {
@@ -25,8 +25,10 @@ std::vector<std::string> handsShowing(Harness& h) {
     return shown;
 }
 
-// A hand the player taps to end a step is its button, and stays in view while they press.
+// A hand the player taps to end a step is its button, and stays in view while they press; the
+// hall's bin hand shows only while a piece of rubbish is held, where to drop it.
 bool aHintThatWaitsForIdle(Harness& h, const std::string& name) {
+    if (h.engine().sceneName() == "Hall cleaning" && name == "Hand") return false;
     SceneObject* o = h.engine().find(name, nullptr, false);
     return !o || !o->get<Button>();
 }
@@ -37,10 +39,11 @@ std::string joined(const std::vector<std::string>& names) {
     return all;
 }
 
-// The player rests only inside the spas: on the way in and out the story moves on by itself.
-bool inASpa(Harness& h) {
+// The player rests only inside the activities: on the way in and out the story moves on by itself.
+bool inAnActivity(Harness& h) {
     const std::string& scene = h.engine().sceneName();
-    return scene == "Facespascene" || scene == "HandSpa" || scene == "FootspaScene";
+    return scene == "Facespascene" || scene == "HandSpa" || scene == "FootspaScene" || scene == "Kitchen" ||
+           scene == "Hall cleaning";
 }
 
 bool startsAPress(const std::string& line) {
@@ -54,9 +57,10 @@ struct Watch {
     int framesWithAHand = 0;
 };
 
-// Plays a spa's scenario, looking at every frame: never two hands, and no hint while the player
-// presses, except a hand they tap. With `idle`, the player also rests this long before each press
-// in a spa, so that every hint the clock took away is back when they act.
+// Plays an activity's scenario, looking at every frame: never two hands, and no hint while the
+// player presses, except a hand they tap. With `idle`, the player also rests this long before each
+// press in the activity, so that every hint the clock took away is back when they act (a double
+// tap is one gesture: no rest between its taps).
 Watch playWatching(const std::string& scenario, double idle) {
     Harness h;
     Watch watch;
@@ -75,10 +79,10 @@ Watch playWatching(const std::string& scenario, double idle) {
     std::ostringstream out;
     ScenarioRunner runner(h, out);
     runner.skipShots();
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    std::string line, before;
+    for (int number = 1; std::getline(in, line); before = line, ++number) {
         const std::string where = scenario + ":" + std::to_string(number);
-        if (idle > 0 && startsAPress(line) && inASpa(h)) {
+        if (idle > 0 && startsAPress(line) && line != before && inAnActivity(h)) {
             EXPECT_TRUE(runner.runLine("wait " + std::to_string(idle), where)) << out.str();
         }
         EXPECT_TRUE(runner.runLine(line, where)) << out.str();
@@ -86,8 +90,8 @@ Watch playWatching(const std::string& scenario, double idle) {
     return watch;
 }
 
-TEST(SpaHintHands, NeverTwoHandsAndNoneWhileThePlayerPresses) {
-    for (const char* scenario : {"face_spa.txt", "hand_spa.txt", "foot_spa.txt"})
+TEST(HintHands, NeverTwoHandsAndNoneWhileThePlayerPresses) {
+    for (const char* scenario : {"face_spa.txt", "hand_spa.txt", "foot_spa.txt", "kitchen.txt", "hall_cleaning.txt"})
         for (double idle : {0.0, 3.2}) {
             const Watch watch = playWatching(scenario, idle);
             EXPECT_EQ(watch.twoHands, "") << scenario << ", idle " << idle;
