@@ -56,8 +56,9 @@ struct Payment {
     ClaimExit exit;
 };
 
-// Every place in the game that pays. A paying scene draws its amount with drawAmount() at its
-// Next (or submit, or preview) and runs its entry with runClaim() from its claim button.
+// Every place in the game that pays. A paying scene offers its row's reward with offerReward()
+// (paying_step.h) at its Next (or submit, or preview) and runs its row with runClaim() from its
+// claim button; the wheel, which pays the prize it stops on, only claims.
 namespace payments {
 inline const Payment kitchen{"kitchen",
                              {{Currency::Coins, 20, 49, 1, "Coin", "diamond_pos"}},

@@ -5,6 +5,7 @@
 #include "platform/motion/particles.h"
 #include "platform/store/prefs_store.h"
 #include "progress/claim.h"
+#include "progress/paying_step.h"
 #include "progress/sound_cue.h"
 #include "shell/kit/scene_ops.h"
 
@@ -36,16 +37,12 @@ Routine Contest_script::showResult() {
         if (auto* p = fx->get<ParticleEffect>()) p->play();
 }
 
-Routine Contest_script::offer() {
+void Contest_script::submit() {
     setActive(Scrore_bar, false);
-    const Payment& pay = payments::quizResultCard;
-    number1 = drawAmount(engine(), pay.rewards[0]);
-    number2 = drawAmount(engine(), pay.rewards[1]);
-    ops::writeText(Text1.lock().get(), std::to_string(number1));
-    ops::writeText(Text2.lock().get(), std::to_string(number2));
-    co_await wait(1);
-    setActive(popup, true);
-    playSoundObject(engine(), &object(), "Popup_sound");
+    const std::vector<int> offered = offerRewards(
+        *this, payments::quizResultCard, {.card = popup, .amounts = {Text1, Text2}, .showAfter = 1, .sound = "Popup_sound"});
+    number1 = offered[0];
+    number2 = offered[1];
 }
 
 void Contest_script::claim_btn() {

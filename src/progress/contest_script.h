@@ -34,13 +34,12 @@ public:
     }
 
     void Next_btn() { startRoutine(showResult()); }
-    void submit() { startRoutine(offer()); }
+    void submit();
     void claim_btn();
     void close_offerbtn();
 
 private:
     Routine showResult();
-    Routine offer();
 };
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include "platform/core/engine.h"
 #include "progress/claim.h"
 #include "progress/handler_call.h"
-#include "progress/reward_card.h"
+#include "progress/paying_step.h"
 #include "shell/game_manager.h"
 #include "shell/kit/scene_ops.h"
 
@@ -19,13 +19,7 @@ Routine LoadScene_script::next() {
         engine().loadScene("Comparison");
         co_return;
     }
-    diamond = drawAmount(engine(), payments::makeup.rewards[0]);
-    ops::writeText(Text.lock().get(), std::to_string(diamond));
-    if (auto card = Rewardpopup.lock()) {
-        if (auto* shared = card->get<RewardCard>()) shared->showCurrency(payments::makeup.rewards[0].currency);
-        card->setActive(true);
-    }
-    if (SceneObject* button = find("Next_btn")) button->localScale = {0, 0, 0};
+    diamond = offerReward(*this, payments::makeup, {Rewardpopup, {Text}, find("Next_btn")});
 }
 
 void LoadScene_script::claim_btn() { startRoutine(runClaim(*this, payments::makeup, diamond, diamond_pos)); }

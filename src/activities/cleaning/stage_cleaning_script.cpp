@@ -12,7 +12,7 @@
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "progress/claim.h"
-#include "progress/reward_card.h"
+#include "progress/paying_step.h"
 #include "shell/kit/guidance.h"
 #include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
@@ -281,17 +281,7 @@ Routine StageCleaning_Script::slidePanelsIn() {
 }
 
 void StageCleaning_Script::Next_btn() {
-    const Reward& reward = payments::hallCleaning.rewards[0];
-    Diamond = drawAmount(engine(), reward);
-    writeText(Diamond_text.lock().get(), std::to_string(Diamond));
-    if (SceneObject* button = find("Next_btn")) {
-        guide::markDone(button);
-        button->localScale = {0, 0, 0};
-    }
-    if (auto card = Reward_popup.lock()) {
-        if (auto* shared = card->get<RewardCard>()) shared->showCurrency(reward.currency);
-        card->setActive(true);
-    }
+    Diamond = offerReward(*this, payments::hallCleaning, {Reward_popup, {Diamond_text}, find("Next_btn")});
 }
 
 void StageCleaning_Script::claim_btn() {

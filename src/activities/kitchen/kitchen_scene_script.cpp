@@ -8,6 +8,7 @@
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "progress/claim.h"
+#include "progress/paying_step.h"
 #include "progress/sound_cue.h"
 #include "shell/game_manager.h"
 #include "shell/kit/drag.h"
@@ -310,14 +311,7 @@ Routine KitchenScene_script::finish() {
 }
 
 void KitchenScene_script::Next_btn1() {
-    daimond = drawAmount(engine(), payments::kitchen.rewards[0]);
-    if (SceneObject* text = live(Text))
-        if (auto* t = text->get<UIText>()) t->text = std::to_string(daimond);
-    show(live(reward_popup));
-    if (SceneObject* next = find("Next_btn")) {
-        guide::markDone(next);
-        next->localScale = {0, 0, 1};
-    }
+    daimond = offerReward(*this, payments::kitchen, {reward_popup, {Text}, find("Next_btn")});
 }
 
 void KitchenScene_script::claim_btn() {

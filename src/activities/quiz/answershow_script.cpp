@@ -7,6 +7,7 @@
 #include "platform/motion/particles.h"
 #include "platform/store/prefs_store.h"
 #include "progress/claim.h"
+#include "progress/paying_step.h"
 #include "progress/sound_cue.h"
 #include "shell/kit/guidance.h"
 #include "shell/kit/scene_ops.h"
@@ -81,13 +82,11 @@ Routine Answershow_script::showResult() {
     play("btn_appear");
 }
 
-Routine Answershow_script::submit() {
+// The result panel's Next stays in view under the card, done.
+void Answershow_script::Next_btn() {
     guide::markDone(find("Next_btn"));
     if (auto bench = Scrore_bar.lock()) bench->setActive(false);
-    number1 = drawAmount(engine(), payments::quizRound.rewards[0]);
-    ops::writeText(Text1.lock().get(), std::to_string(number1));
-    co_await wait(1);
-    if (auto card = popup.lock()) card->setActive(true);
+    number1 = offerReward(*this, payments::quizRound, {.card = popup, .amounts = {Text1}, .showAfter = 1});
 }
 
 void Answershow_script::claim_btn() {

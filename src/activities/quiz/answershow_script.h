@@ -55,7 +55,7 @@ public:
             .handler("Question_Active", &Answershow_script::Question_Active);
     }
 
-    void Next_btn() { startRoutine(submit()); }
+    void Next_btn();
     void claim_btn();
     void Question_Active(SceneObject* question);
 
@@ -76,7 +76,6 @@ private:
     Routine wrongFeedback(QuizRound_script& option);
     void finishQuestion(QuizRound_script& option, bool right);
     Routine showResult();
-    Routine submit();
     // The card picture `index`; null and a warning when the list is too short.
     const Sprite* picture(std::size_t index) const;
     void play(const std::string& soundObject) const;
