@@ -185,8 +185,8 @@ TEST(Hub, APlaceWhoseSceneIsNotBuiltSaysComingSoonAndOpensNothing) {
         ASSERT_TRUE(h.tap(c.built ? "Places/" + place + "/#3" : veil)) << c.place;
         h.frames(2);
         EXPECT_EQ(h.engine().sceneName(), c.built ? "Loading" : "Subselection") << c.place;
-        if (!c.built) EXPECT_EQ(h.textOf(*h.resolve(veil + "/Badge")), "Coming soon");
-        if (!c.built) EXPECT_TRUE(h.visible(*h.resolve("Canvas/" + place + " note"))) << c.place;
+        if (!c.built) { EXPECT_EQ(h.textOf(*h.resolve(veil + "/Badge")), "Coming soon"); }
+        if (!c.built) { EXPECT_TRUE(h.visible(*h.resolve("Canvas/" + place + " note"))) << c.place; }
         EXPECT_TRUE(h.failures().empty()) << c.place << ": " << h.failures().front();
     }
 }

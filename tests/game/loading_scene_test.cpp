@@ -155,7 +155,7 @@ TEST(StoryPopup, TheCardTellsOfThePlayersGirlByTheNameSheGave) {
         h.openScene(18);
         const std::string story = h.textOf(*h.resolve("popup/#0/Story"));
         EXPECT_NE(story.find(std::string(c.heroine) + " visits the doctor"), std::string::npos) << story;
-        if (std::string(c.heroine) != "Velmora") EXPECT_EQ(story.find("Velmora"), std::string::npos) << story;
+        if (std::string(c.heroine) != "Velmora") { EXPECT_EQ(story.find("Velmora"), std::string::npos) << story; }
         EXPECT_EQ(h.spriteOf(*h.resolve("popup/#0/Portrait")), "Cleo");
         EXPECT_EQ(h.spriteOf(*h.resolve("popup/#0/Activity")), "Stethoscope");
         EXPECT_TRUE(h.failures().empty()) << h.failures().front();

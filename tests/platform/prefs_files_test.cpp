@@ -22,7 +22,7 @@ class ReadOnlySessionTest : public PrefsStoreTest, public testing::WithParamInte
 protected:
     // Hands the folder to the player, who root is not.
     void giveToPlayer(const fs::path& path) {
-        if (geteuid() == 0) ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+        if (geteuid() == 0) { ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0); }
     }
 };
 

@@ -130,7 +130,7 @@ TEST_P(HeldStoreTest, IsWaitedForAndNeverOpensEmpty) {
     const Outcome expected = hold.lasts ? Read : SaidWhy;
     ASSERT_TRUE(outcome >= 0 && outcome <= NoLimit) << outcome;
     EXPECT_EQ(kOutcomes[outcome], std::string(kOutcomes[expected]));
-    if (hold.locked && !hold.lasts) EXPECT_TRUE(logged(log_, Log::Level::Error, "cannot use " + file().string()));
+    if (hold.locked && !hold.lasts) { EXPECT_TRUE(logged(log_, Log::Level::Error, "cannot use " + file().string())); }
     log_.clearFailures();
     EXPECT_EQ(PrefsStore(file(), log_).getInt("Coins"), 40);
 }
