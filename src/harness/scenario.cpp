@@ -138,6 +138,9 @@ struct Line {
         return i < w.size() ? w[i].text : none;
     }
     bool need(std::size_t n) const { return w.size() >= n; }
+    // A verb takes its words and no more: a line that says more than the verb reads would run its
+    // first part and silently drop the rest.
+    bool exactly(std::size_t n) const { return w.size() == n; }
 };
 
 // What a verb made of its line.
@@ -210,25 +213,25 @@ struct ScenarioRunner::Verbs {
     }
 
     static Step scene(ScenarioRunner& r, const Line& l) {
-        if (!l.need(2)) return Step::Unreadable;
+        if (!l.exactly(2)) return Step::Unreadable;
         if (int number = 0; !l.w[1].quoted && toInt(l.arg(1), number)) r.h_.openScene(number);
         else r.h_.openScene(l.arg(1));
         return Step::Ran;
     }
     static Step record(ScenarioRunner& r, const Line& l) {
-        if (!l.need(3)) return Step::Unreadable;
+        if (!l.exactly(3)) return Step::Unreadable;
         r.h_.setRecord(l.arg(1), l.arg(2));
         return Step::Ran;
     }
     static Step pref(ScenarioRunner& r, const Line& l) {
-        if (!l.need(3)) return Step::Unreadable;
+        if (!l.exactly(3)) return Step::Unreadable;
         if (int number = 0; !l.w[2].quoted && toInt(l.arg(2), number)) r.h_.setPref(l.arg(1), number);
         else r.h_.setPref(l.arg(1), l.arg(2));
         return Step::Ran;
     }
     static Step seed(ScenarioRunner& r, const Line& l) {
         std::uint32_t number = 0;
-        if (!l.need(2) || !wholeNumber(l.arg(1), number)) return Step::Unreadable;
+        if (!l.exactly(2) || !wholeNumber(l.arg(1), number)) return Step::Unreadable;
         r.h_.engine().random().reseed(number);
         return Step::Ran;
     }
@@ -252,14 +255,15 @@ struct ScenarioRunner::Verbs {
             (r.h_.*atPoint)(at);
             return Step::Ran;
         }
-        return l.need(2) ? ran((r.h_.*onObject)(l.arg(1))) : Step::Unreadable;
+        return l.exactly(2) ? ran((r.h_.*onObject)(l.arg(1))) : Step::Unreadable;
     }
     static Step tap(ScenarioRunner& r, const Line& l) { return touch(r, l, &Harness::tapAt, &Harness::tap); }
     static Step press(ScenarioRunner& r, const Line& l) { return touch(r, l, &Harness::pressAt, &Harness::press); }
     static Step move(ScenarioRunner& r, const Line& l) {
         Vec2 at;
         double seconds = 0;
-        if (l.w.size() == 6 && point(l.w, 1, "to", at) && l.arg(4) == "in" && toDouble(l.arg(5), seconds)) {
+        if (l.w.size() == 6 && point(l.w, 1, "to", at) && l.arg(4) == "in") {
+            if (auto err = toSeconds(l.arg(5), seconds); !err.empty()) return failed(r, l, "move: " + err);
             r.h_.moveTo(at, seconds);
             return Step::Ran;
         }
@@ -267,7 +271,8 @@ struct ScenarioRunner::Verbs {
         if (auto err = toSeconds(l.arg(3), seconds); !err.empty()) return failed(r, l, "move: " + err);
         return ran(r.h_.move(l.arg(1), seconds));
     }
-    static Step release(ScenarioRunner& r, const Line&) {
+    static Step release(ScenarioRunner& r, const Line& l) {
+        if (!l.exactly(1)) return Step::Unreadable;
         r.h_.release();
         return Step::Ran;
     }
@@ -282,26 +287,16 @@ struct ScenarioRunner::Verbs {
     static Step drag(ScenarioRunner& r, const Line& l) { return stroke(r, l, "to", "in", &Harness::drag); }
     static Step rub(ScenarioRunner& r, const Line& l) { return stroke(r, l, "over", "for", &Harness::rub); }
     static Step type(ScenarioRunner& r, const Line& l) {
-        return l.need(3) ? ran(r.h_.type(l.arg(1), l.arg(2))) : Step::Unreadable;
+        return l.exactly(3) ? ran(r.h_.type(l.arg(1), l.arg(2))) : Step::Unreadable;
     }
-    static Step expect(ScenarioRunner& r, const Line& l) {
-        if (!l.need(2)) return Step::Unreadable;
-        return r.expect(l.w, l.where) ? Step::Ran : Step::Failed;
-    }
-    static Step print(ScenarioRunner& r, const Line& l) {
-        if (!l.need(3)) return Step::Unreadable;
-        return r.print(l.w, l.where) ? Step::Ran : Step::Failed;
-    }
-    static Step ads(ScenarioRunner& r, const Line& l) {
-        if (!l.need(2)) return Step::Unreadable;
-        return r.ads(l.w, l.where) ? Step::Ran : Step::Failed;
-    }
-    static Step input(ScenarioRunner& r, const Line& l) {
-        if (!l.need(2)) return Step::Unreadable;
-        return r.input(l.w, l.where) ? Step::Ran : Step::Failed;
+    // A verb whose line the runner's own reader takes, from `fewest` words up to `most`.
+    template <std::size_t fewest, std::size_t most, bool (ScenarioRunner::*read)(const std::vector<Word>&, const std::string&)>
+    static Step readBy(ScenarioRunner& r, const Line& l) {
+        if (!l.need(fewest) || l.w.size() > most) return Step::Unreadable;
+        return (r.*read)(l.w, l.where) ? Step::Ran : Step::Failed;
     }
     static Step shot(ScenarioRunner& r, const Line& l) {
-        if (!l.need(2)) return Step::Unreadable;
+        if (!l.exactly(2)) return Step::Unreadable;
         if (!r.shots_) return Step::Done;
         std::filesystem::path file = l.arg(1);
         std::error_code ec;
@@ -355,7 +350,10 @@ struct ScenarioRunner::Verbs {
     // `expect KIND "object" ...`, after the readings of the game as a whole.
     static bool expectOfObject(ScenarioRunner& r, const Line& l) {
         const std::string& what = l.arg(1);
-        if (l.w.size() < 3) return r.fail(l.where, "cannot read the expectation");
+        // A state takes three words and a value four; anything else is refused before the lookup.
+        const bool state = std::ranges::any_of(kFlagReadings, [&](const FlagReading& f) { return what == f.kind; });
+        const bool value = std::ranges::any_of(kTextReadings, [&](const TextReading& t) { return what == t.kind; });
+        if (!(state && l.w.size() == 3) && !(value && l.w.size() == 4)) return r.fail(l.where, "cannot read the expectation");
         SceneObject* o = r.h_.resolve(l.arg(2));
         if (!o) {
             const auto failures = r.h_.failures();
@@ -379,7 +377,12 @@ struct ScenarioRunner::Verbs {
 const ScenarioRunner::Verbs::Row ScenarioRunner::Verbs::kRows[] = {
     {"scene", scene}, {"record", record}, {"pref", pref},   {"seed", seed},       {"wait", wait},   {"frames", frames},
     {"tap", tap},     {"press", press},   {"move", move},   {"release", release}, {"drag", drag},   {"rub", rub},
-    {"type", type},   {"expect", expect}, {"print", print}, {"ads", ads},         {"input", input}, {"shot", shot},
+    {"type", type},
+    {"expect", readBy<2, kAnyLength, &ScenarioRunner::expect>},
+    {"print", readBy<3, 3, &ScenarioRunner::print>},
+    {"ads", readBy<2, kAnyLength, &ScenarioRunner::ads>},
+    {"input", readBy<2, kAnyLength, &ScenarioRunner::input>},
+    {"shot", shot},
 };
 
 const ScenarioRunner::Verbs::Reading ScenarioRunner::Verbs::kReadings[] = {

@@ -78,6 +78,9 @@ TEST(ScenarioLines, NumbersOutsideWhatAStepCanTakeAreRefused) {
         {"frames 99999999999", frames + "99999999999"},
         {"frames 1.5", frames + "1.5"},
         {"move \"Play_btn\" in -1", "move: " + seconds + "-1"},
+        {"move to 100 100 in 35791947", "move: " + seconds + "35791947"},
+        {"move to 100 100 in -1", "move: " + seconds + "-1"},
+        {"move to 100 100 in nan", "move: " + seconds + "nan"},
         {"drag \"Play_btn\" to \"Settings_btn\" in inf", "drag: " + seconds + "inf"},
         {"rub \"Play_btn\" over \"Settings_btn\" for nan", "rub: " + seconds + "nan"},
         {"ads fill 2", "ads: fill: expected a share from 0 to 1"},
@@ -95,6 +98,43 @@ TEST(ScenarioLines, NumbersOutsideWhatAStepCanTakeAreRefused) {
         EXPECT_FALSE(runner.runLine(c.line, "t:1")) << c.line.substr(0, 80);
         EXPECT_EQ(out.str(), "t:1: " + c.message + "\n") << c.line.substr(0, 80);
         EXPECT_EQ(h.engine().time().now(), before) << c.line.substr(0, 80);
+    }
+}
+
+// A line that says more than its verb reads is refused whole: running its first part would pass
+// a check the script never made.
+TEST(ScenarioLines, ExtraWordsAreRefusedNotDropped) {
+    for (const std::string line : {
+             "tap \"Play_btn\" expect active \"Nothing_here\"",
+             "tap at 960 540 twice",
+             "press \"Play_btn\" hard",
+             "press at 960 540 then",
+             "release \"Play_btn\"",
+             "move to 960 540 in 0.5 slowly",
+             "move \"Play_btn\" in 0.5 slowly",
+             "drag \"Play_btn\" to \"Settings_btn\" in 0.5 and back",
+             "scene 1 2",
+             "record Scene_name \"home\" \"away\"",
+             "pref Coins 40 41",
+             "seed 7 8",
+             "type \"User_Name\" \"Mia\" \"Ann\"",
+             "print pref Coins Gems",
+             "shot \"a.png\" \"b.png\"",
+             "ads close now",
+             "expect scene 1 2",
+             "expect active \"Play_btn\" \"Nothing_here\"",
+             "expect pref Coins 0 1",
+         }) {
+        Harness h;
+        std::ostringstream out;
+        ScenarioRunner runner(h, out);
+        ASSERT_TRUE(runner.runLine("scene 1", "setup")) << out.str();
+        const double before = h.engine().time().now();
+        const std::string scene = h.engine().sceneName();
+        EXPECT_FALSE(runner.runLine(line, "t:7")) << line;
+        EXPECT_EQ(out.str().rfind("t:7: cannot read the ", 0), 0u) << line << "\n" << out.str();
+        EXPECT_EQ(h.engine().time().now(), before) << line;
+        EXPECT_EQ(h.engine().sceneName(), scene) << line;
     }
 }
 
