@@ -37,7 +37,9 @@ const char* const kUsage =
     "                     every scene once at 1920x1080 and 1280x720, filling the art cache\n"
     "  --version          the version, and the build's git commit\n"
     "  --help             this text\n"
-    "A usage error (an unknown option, a bad value, options that do not go together) exits 2.\n";
+    "A usage error (an unknown option, a bad value, options that do not go together) exits 2;\n"
+    "a run that cannot do what it was asked (a scene that cannot be built, a picture that cannot\n"
+    "be written, a failed script line) exits 1.\n";
 
 namespace {
 
@@ -54,6 +56,40 @@ bool readSize(std::string_view text, int& width, int& height) {
     if (x == std::string_view::npos || !wholeNumber(text.substr(0, x), width) || !wholeNumber(text.substr(x + 1), height))
         return false;
     return width >= 16 && height >= 16 && width <= Renderer::kMaxSide && height <= Renderer::kMaxSide;
+}
+
+// Why options that each do something cannot run together, or "": a run does one thing, and an
+// option it would pass over is refused rather than dropped.
+std::string clash(const CommandLine& c) {
+    struct Action {
+        const char* option;
+        bool given;
+        const char* whyNoScene;  // null when it can start at --scene
+        bool takesPictures;
+    };
+    const Action actions[] = {
+        {"--list-scenes", c.listScenes, "it plays no scene", false},
+        {"--check-scenes", c.checkScenes, "it checks every scene", false},
+        {"--format-scenes", c.formatScenes, "it plays no scene", false},
+        {"--prepare-art", c.prepareArt, "it draws every scene", false},
+        {"--monkey", c.monkey.has_value(), nullptr, false},
+        {"--script", c.script.has_value(), "the script opens its own scenes", true},
+        {"--autoplay", c.autoplay, "the story starts at the splash", true},
+    };
+    const Action* chosen = nullptr;
+    for (const Action& a : actions) {
+        if (!a.given) continue;
+        if (chosen) return std::string(chosen->option) + " cannot go with " + a.option + ": give one at a time";
+        chosen = &a;
+    }
+    if (c.layout && !c.checkScenes) return "--layout goes only with --check-scenes";
+    if (c.record && (chosen || c.headless))
+        return std::string("--record cannot go with ") + (chosen ? chosen->option : "--headless") +
+               ": only the window records";
+    if (!chosen) return {};
+    if (c.scene && chosen->whyNoScene) return std::string("--scene cannot go with ") + chosen->option + ": " + chosen->whyNoScene;
+    if (c.shots && !chosen->takesPictures) return std::string("--shots cannot go with ") + chosen->option + ": it takes no pictures";
+    return {};
 }
 
 }  // namespace
@@ -123,7 +159,7 @@ CommandLine readCommandLine(int argc, char** argv) {
             c.error = "unknown option " + a;
         }
     }
-    if (c.error.empty() && c.script && c.scene) c.error = "--scene cannot go with --script: the script opens its own scenes";
+    if (c.error.empty()) c.error = clash(c);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -83,6 +84,14 @@ int runScript(const CommandLine& c, const std::filesystem::path& dataRoot) {
     return 0;
 }
 
+// The folder the pictures go into, made if need be: "" or why it cannot hold them.
+std::string pictureFolderFault(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder, ec)) return {};
+    return "cannot put pictures in " + folder.string() + ": " + (ec ? ec.message() : "not a folder");
+}
+
 int runHeadless(const CommandLine& c, const std::filesystem::path& dataRoot, std::optional<std::filesystem::path> shots) {
     if (!c.scene) return autoplay(harnessOptions(c, dataRoot, false), shots, std::cout);
     // One scene on its own: open it, let it run a while, picture it if asked.
@@ -91,7 +100,15 @@ int runHeadless(const CommandLine& c, const std::filesystem::path& dataRoot, std
     ScenarioRunner runner(harness, std::cerr);
     const bool quoted = c.scene->find_first_not_of("0123456789") != std::string::npos;
     if (!runner.runLine("scene " + (quoted ? "\"" + *c.scene + "\"" : *c.scene), "--scene")) return 1;
+    if (const std::string& fault = harness.engine().sceneFault(); !fault.empty()) {
+        std::cerr << "velmora: scene " << *c.scene << " cannot be built: " << fault << "\n";
+        return 1;
+    }
     harness.wait(5);
+    if (!harness.engine().renderer().finishPictures()) {
+        std::cerr << "velmora: a picture could not be written\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -105,7 +122,8 @@ int runMonkeyFor(const CommandLine& c, const std::filesystem::path& dataRoot) {
         return 2;
     }
     printTallies(std::cout, tallies);
-    return 0;
+    const bool unbuilt = std::any_of(tallies.begin(), tallies.end(), [](const MonkeyTally& t) { return !t.fault.empty(); });
+    return unbuilt ? 1 : 0;
 }
 
 // Runs what the command line asks for.
@@ -153,6 +171,17 @@ int main(int argc, char** argv) {
     if (const std::string fault = checkStartScene(c, root); !fault.empty()) {
         std::cerr << "velmora: " << fault << "\n";
         return 2;
+    }
+    // Of the runs that take pictures, only the window has none to take.
+    if (c.shots && !c.script && !c.autoplay && !c.headless && hasDisplay()) {
+        std::cerr << "velmora: --shots goes with --headless, --autoplay or --script: the window takes no pictures\n";
+        return 2;
+    }
+    if (c.shots) {
+        if (const std::string fault = pictureFolderFault(*c.shots); !fault.empty()) {
+            std::cerr << "velmora: " << fault << "\n";
+            return 1;
+        }
     }
     try {
         return play(c, root);

@@ -87,6 +87,10 @@ int autoplay(const HarnessOptions& options, const std::optional<std::filesystem:
         Harness harness(stepOptions(options, ++number, step.filename().string()));
         if (shots) pictureEachScene(harness.engine(), *shots, pictures);
         if (!ScenarioRunner(harness, out).skipShots().runFile(step)) return 1;
+        if (shots && !harness.engine().renderer().finishPictures()) {
+            out << "autoplay: a picture of " << step.filename().string() << " could not be written\n";
+            return 1;
+        }
         gameUs += harness.engine().time().nowUs();
     }
     // Measured after the last game is gone, so its pictures are on disk.

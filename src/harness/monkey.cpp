@@ -70,13 +70,15 @@ public:
     }
     void sceneEntered() { ++entries_; }
     std::vector<MonkeyTally> tallies() const { return tallies_; }
-
-private:
     MonkeyTally& tallyFor(const std::string& scene) {
         for (auto& t : tallies_)
             if (t.scene == scene) return t;
-        return tallies_.emplace_back(MonkeyTally{scene});
+        MonkeyTally& tally = tallies_.emplace_back();
+        tally.scene = scene;
+        return tally;
     }
+
+private:
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
     double seconds(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); }
     Vec2 anywhere() {
@@ -136,19 +138,25 @@ std::vector<MonkeyTally> runMonkey(Harness& harness, const MonkeyOptions& option
     for (const SceneEntry* e : scenes) {
         harness.openScene(e->index);
         harness.clearFailures();
-        monkey.playFor(e->index, options.seconds);
+        if (const std::string& fault = engine.sceneFault(); !fault.empty()) monkey.tallyFor(engine.sceneName()).fault = fault;
+        else monkey.playFor(e->index, options.seconds);
     }
     engine.onSceneEntered = nullptr;
     return monkey.tallies();
 }
 
 void printTallies(std::ostream& out, const std::vector<MonkeyTally>& tallies) {
-    MonkeyTally total{"all scenes"};
+    MonkeyTally total;
+    total.scene = "all scenes";
     auto line = [&](const MonkeyTally& t) {
         out << t.scene << ": " << t.inputs() << " inputs (" << t.taps << " taps, " << t.drags << " drags, " << t.rubs
             << " rubs, " << t.rawPresses << " raw presses), " << t.sceneChanges << " scene changes\n";
     };
     for (const auto& t : tallies) {
+        if (!t.fault.empty()) {
+            out << t.scene << ": cannot be built: " << t.fault << "\n";
+            continue;
+        }
         line(t);
         total.taps += t.taps;
         total.drags += t.drags;

@@ -19,11 +19,13 @@ struct MonkeyOptions {
 struct MonkeyTally {
     std::string scene;
     int taps = 0, drags = 0, rubs = 0, rawPresses = 0, sceneChanges = 0;
+    std::string fault;  // why the scene could not be built, so the monkey never played it; "" when it was
     int inputs() const { return taps + drags + rubs + rawPresses; }
 };
 
 // Random taps, drags, rubs and raw presses on whatever can be pressed, for a while in each
-// scene, as a careless player would. Returns a tally per scene in the order they showed.
+// scene, as a careless player would. Returns a tally per scene in the order they showed; a scene
+// that cannot be built is not played, and its tally says why.
 std::vector<MonkeyTally> runMonkey(Harness& harness, const MonkeyOptions& options);
 void printTallies(std::ostream& out, const std::vector<MonkeyTally>& tallies);
 

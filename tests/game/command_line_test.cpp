@@ -4,7 +4,11 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "../platform/scratch_folder.h"
 
 namespace velmora {
 namespace {
@@ -14,10 +18,17 @@ struct GameRun {
     std::string output;  // stdout and stderr
 };
 
-GameRun runGame(const std::string& arguments) {
+GameRun runGame(std::string arguments) {
     GameRun run;
+    std::string environment;
+    while (arguments.find('=') < arguments.find(' ')) {
+        const std::size_t end = arguments.find(' ');
+        environment += arguments.substr(0, end) + " ";
+        arguments.erase(0, end == std::string::npos ? end : end + 1);
+    }
     // From the checkout, where the scripts and scenes are.
-    const std::string command = "cd '" VELMORA_SOURCE_DIR "' && '" VELMORA_BINARY "' " + arguments + " 2>&1";
+    // Leading NAME=value words set the game's environment.
+    const std::string command = "cd '" VELMORA_SOURCE_DIR "' && env " + environment + " '" VELMORA_BINARY "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -44,6 +55,20 @@ TEST(CommandLine, UsageErrorsExitTwoAndSayWhy) {
         {"--seed 4294967296", "velmora: --seed needs a whole number"},
         {"--script", "velmora: --script needs a value"},
         {"--fly", "velmora: unknown option --fly"},
+        // Options that each run something: one at a time, never one dropped for the other.
+        {"--monkey 1 --script scenarios/kitchen.txt", "velmora: --monkey cannot go with --script"},
+        {"--script scenarios/kitchen.txt --check-scenes", "velmora: --check-scenes cannot go with --script"},
+        {"--list-scenes --script scenarios/kitchen.txt", "velmora: --list-scenes cannot go with --script"},
+        {"--check-scenes --list-scenes", "velmora: --list-scenes cannot go with --check-scenes"},
+        {"--autoplay --script scenarios/kitchen.txt", "velmora: --script cannot go with --autoplay"},
+        {"--autoplay --scene 3", "velmora: --scene cannot go with --autoplay: the story starts at the splash"},
+        {"--check-scenes --scene 3", "velmora: --scene cannot go with --check-scenes"},
+        {"--monkey 1 --shots shots", "velmora: --shots cannot go with --monkey: it takes no pictures"},
+        {"--list-scenes --shots shots", "velmora: --shots cannot go with --list-scenes"},
+        {"--record r.txt --headless", "velmora: --record cannot go with --headless: only the window records"},
+        {"--record r.txt --script scenarios/kitchen.txt", "velmora: --record cannot go with --script"},
+        {"--layout --list-scenes", "velmora: --layout goes only with --check-scenes"},
+        {"SDL_VIDEODRIVER=offscreen --shots shots", "velmora: --shots goes with --headless, --autoplay or --script"},
     };
     for (const auto& c : cases) {
         const GameRun run = runGame(c.arguments);
@@ -56,6 +81,48 @@ TEST(CommandLine, AScriptThatIsAFolderFails) {
     const GameRun run = runGame("--script scenarios");
     EXPECT_EQ(run.code, 1) << run.output;
     EXPECT_NE(run.output.find("scenarios: not a scenario file"), std::string::npos) << run.output;
+}
+
+// A copy of the game's data whose treatment scene is damaged.
+class DamagedScene {
+public:
+    DamagedScene() {
+        namespace fs = std::filesystem;
+        const fs::path source = VELMORA_SOURCE_DIR;
+        fs::copy(source / "scenes", folder_.path() / "scenes", fs::copy_options::recursive);
+        for (const char* shared : {"assets", "scenarios"}) fs::create_directory_symlink(source / shared, folder_.path() / shared);
+        std::ofstream(folder_.path() / "scenes" / "05_Treatment.json") << "{ \"name\": ";
+    }
+    std::string root() const { return "--data-root '" + folder_.path().string() + "'"; }
+
+private:
+    ScratchFolder folder_;
+};
+
+// What a run was asked to do and could not do is a failure (exit 1), said on the way out.
+TEST(CommandLine, RunsThatCannotDoWhatWasAskedExitOne) {
+    const DamagedScene damaged;
+    ScratchFolder pictures;
+    const std::string folder = pictures.path().string();
+    // The splash's picture cannot be written where a folder of its name stands.
+    std::filesystem::create_directories(pictures.path() / "taken" / "01_0_Splash.png");
+    std::ofstream(pictures.path() / "a-file") << "not a folder";
+    struct Case {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {damaged.root() + " --scene 5 --headless", "velmora: scene 5 cannot be built: 05_Treatment.json: line 1"},
+        {damaged.root() + " --monkey 1 --scene 5", "Medical treatment: cannot be built: 05_Treatment.json: line 1"},
+        {damaged.root() + " --monkey 1", "Medical treatment: cannot be built: 05_Treatment.json: line 1"},
+        {"--shots '" + folder + "/a-file/shots' --autoplay", "velmora: cannot put pictures in " + folder + "/a-file/shots"},
+        {"--shots '" + folder + "/taken' --scene 0 --headless", "velmora: a picture could not be written"},
+        {"--shots '" + folder + "/taken' --autoplay", "autoplay: a picture of story_start.txt could not be written"},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = runGame(c.arguments);
+        EXPECT_EQ(run.code, 1) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
+    }
 }
 
 }  // namespace

@@ -167,9 +167,11 @@ void Engine::applySceneChange() {
 void Engine::buildScene(const SceneEntry& entry) {
     current_ = &entry;
     camera_ = startCamera();
+    sceneFault_.clear();
     if (!entry.placeholder && !entry.file.empty()) {
         SceneLoader loader(*this, options_.scenesDir);
-        if (auto err = loader.load(entry.file, *sceneRoot_); !err.empty()) log_.error(err);
+        sceneFault_ = loader.load(entry.file, *sceneRoot_);
+        if (!sceneFault_.empty()) log_.error(sceneFault_);
     } else {
         // A scene nobody has built yet: its title, so routing can be followed end to end.
         SceneObject* canvas = create("Canvas");

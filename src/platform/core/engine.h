@@ -131,6 +131,8 @@ public:
     bool sceneChangePending() const { return pending_.has_value(); }
     int sceneIndex() const { return current_ ? current_->index : -1; }
     const std::string& sceneName() const;
+    // Why the current scene could not be built from its file (logged as it happened); "" when it was.
+    const std::string& sceneFault() const { return sceneFault_; }
     SceneObject* sceneRoot() { return sceneRoot_.get(); }
     SceneObject* persistentRoot() { return persistentRoot_.get(); }
     void keepAcrossScenes(SceneObject& object);  // moves it under the persistent root
@@ -203,6 +205,7 @@ private:
     Registry registry_;
     SceneTable table_;
     Camera camera_;
+    std::string sceneFault_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Resources> resources_;

@@ -1,5 +1,7 @@
 #include "platform/render/picture_writer.h"
 
+#include <utility>
+
 #include "platform/core/log.h"
 #include "platform/render/png_file.h"
 
@@ -28,19 +30,24 @@ void PictureWriter::write(std::shared_ptr<const SDL_Surface> surface, std::files
     logFailures(std::move(failures));
 }
 
-bool PictureWriter::finish() {
+void PictureWriter::wait() {
     std::vector<std::string> failures;
     {
         std::unique_lock lock(mutex_);
         done_.wait(lock, [this] { return jobs_.empty() && !busy_; });
         failures.swap(failures_);
     }
-    return logFailures(std::move(failures));
+    logFailures(std::move(failures));
 }
 
-bool PictureWriter::logFailures(std::vector<std::string> failures) {
+bool PictureWriter::finish() {
+    wait();
+    return !std::exchange(failedSinceFinish_, false);
+}
+
+void PictureWriter::logFailures(std::vector<std::string> failures) {
     for (const std::string& failure : failures) log_.warn(failure);
-    return failures.empty();
+    failedSinceFinish_ = failedSinceFinish_ || !failures.empty();
 }
 
 void PictureWriter::run() {

@@ -26,7 +26,10 @@ public:
     // Queues `surface` (RGBA32 or BGRA32), which nobody may change until it is written: either
     // the writer's alone, or borrowed with a deleter that does nothing and a finish() before reuse.
     void write(std::shared_ptr<const SDL_Surface> surface, std::filesystem::path file);
-    // Waits until every picture given so far is on disk. False if any failed since the last call.
+    // Waits until every picture given so far is on disk (or has failed, logged).
+    void wait();
+    // Waits as `wait` does. False if any picture failed since the last call, whenever its failure
+    // was logged.
     bool finish();
 
 private:
@@ -35,7 +38,7 @@ private:
         std::filesystem::path file;
     };
     void run();
-    bool logFailures(std::vector<std::string> failures);
+    void logFailures(std::vector<std::string> failures);
 
     Log& log_;
     std::mutex mutex_;
@@ -44,6 +47,7 @@ private:
     bool busy_ = false;
     bool stopping_ = false;
     std::vector<std::string> failures_;
+    bool failedSinceFinish_ = false;  // the caller's thread's alone
     std::thread thread_;  // started with the first picture
 };
 

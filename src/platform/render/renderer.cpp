@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -142,7 +143,7 @@ std::shared_ptr<const SDL_Surface> Renderer::drawPicture() {
         return nullptr;
     }
     if (!window_) {
-        pictures_->finish();
+        pictures_->wait();
         drawWith(ScreenMap::fit(pictureWidth_, pictureHeight_));
         return std::shared_ptr<const SDL_Surface>(offscreen_.get(), [](const SDL_Surface*) {});
     }
@@ -181,12 +182,15 @@ std::vector<std::uint8_t> Renderer::capture(int& width, int& height) {
 
 bool Renderer::saveShot(const std::filesystem::path& file) {
     auto picture = drawPicture();
-    if (!picture) return false;
+    if (!picture) {
+        undrawn_ = true;
+        return false;
+    }
     pictures_->write(std::move(picture), file);
     return true;
 }
 
-bool Renderer::finishPictures() { return pictures_->finish(); }
+bool Renderer::finishPictures() { return pictures_->finish() && !std::exchange(undrawn_, false); }
 
 void Renderer::imageChanged(const Image& image, const SDL_Rect& area) {
     if (textures_) textures_->update(image, area);

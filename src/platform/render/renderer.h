@@ -55,7 +55,8 @@ public:
     // Draws the current frame into a picture and hands it to a thread that writes it as PNG; false
     // (and logged) when it could not be drawn. How the writing went, finishPictures tells.
     bool saveShot(const std::filesystem::path& file);
-    // Waits until every picture given to saveShot is on disk; false (and logged) if one was not written.
+    // Waits until every picture given to saveShot is on disk; false (and logged) if one asked for
+    // since the last call was not drawn or not written.
     bool finishPictures();
 
     // An image on screen changed inside `area` (a painting canvas): its texture takes the new pixels.
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<FramePainter> painter_;
     // May borrow the off-screen picture, so it goes first.
     std::unique_ptr<PictureWriter> pictures_;
+    bool undrawn_ = false;  // a picture asked for since the last finishPictures could not be drawn
 };
 
 }  // namespace velmora
