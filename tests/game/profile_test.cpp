@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "harness/harness.h"
+#include "platform/input/player_input.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "progress/profile_user.h"
@@ -122,6 +124,56 @@ TEST(Profile, TheFieldsStoreWhatWasTypedWithinTheirLimits) {
         EXPECT_EQ(text(h, c.key), c.kept) << c.typed;
         EXPECT_EQ(pref(h, c.field == "User_Name" ? "take_name" : "take_age"), 1) << c.typed;
         EXPECT_TRUE(h.playing(*h.resolve("text_appear")));
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
+// Typed in the window: a tap focuses the name field, the keyboard's text comes in, Backspace takes
+// back one character whatever its length in bytes, Return ends the name.
+TEST(Profile, BackspaceInTheWindowTakesBackOneCharacter) {
+    struct Case {
+        const char* typed;
+        int backspaces;
+        const char* kept;
+    };
+    for (const Case& c : {
+             Case{"Zoëy", 1, "Zoë"},
+             Case{"Zoëy", 2, "Zo"},
+             Case{"Zoë", 1, "Zo"},
+             Case{"Mia✨", 1, "Mia"},
+             Case{"Mia👍🏽", 1, "Mia"},  // a thumb with its skin tone
+             Case{"Mia❤️", 1, "Mia"},   // a heart in its emoji look
+             Case{"Ann", 4, ""},
+         }) {
+        Harness h;
+        openForm(h);
+        PlayerInput input(h.engine());
+        auto send = [&](SDL_Event ev) { EXPECT_TRUE(input.handle(ev)); };
+        // The headless picture is the reference screen; window y points down.
+        const Vec2 at = h.screenPositionOf("User_Name");
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event ev{};
+            ev.type = type;
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.x = static_cast<Sint32>(at.x);
+            ev.button.y = static_cast<Sint32>(1080 - at.y);
+            send(ev);
+            h.frames(1);
+        }
+        SDL_Event typed{};
+        typed.type = SDL_TEXTINPUT;
+        std::snprintf(typed.text.text, sizeof typed.text.text, "%s", c.typed);
+        send(typed);
+        auto key = [&](SDL_Keycode code) {
+            SDL_Event ev{};
+            ev.type = SDL_KEYDOWN;
+            ev.key.keysym.sym = code;
+            send(ev);
+        };
+        for (int i = 0; i < c.backspaces; ++i) key(SDLK_BACKSPACE);
+        key(SDLK_RETURN);
+        h.frames(1);
+        EXPECT_EQ(text(h, "user_name"), c.kept) << c.typed << " and " << c.backspaces << " Backspace";
         EXPECT_TRUE(h.failures().empty()) << h.failures().front();
     }
 }

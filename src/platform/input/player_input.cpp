@@ -34,13 +34,7 @@ void PlayerInput::text(const std::string& utf8) {
 void PlayerInput::backspace() {
     InputField* field = engine_.pointer().focusedInput();
     if (!field) return;
-    if (!field->text.empty()) {
-        // Drop the last code point, not the last byte.
-        auto& t = field->text;
-        do t.pop_back();
-        while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80);
-        if (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0xC0) t.pop_back();
-    }
+    field->backspace();
     if (listener_) listener_->key(InputListener::Key::Backspace);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/components.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/render/image.h"
 #include "platform/scene/object.h"
@@ -9,7 +10,9 @@ namespace velmora {
 
 namespace {
 constexpr float kPixelsPerUnit = 100.f;
-}
+
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
 
 Vec2 SpriteRenderer::drawnSize() const {
     if (size.x > 0 && size.y > 0) return size;
@@ -37,10 +40,9 @@ void Toggle::set(bool on) {
 void InputField::type(const std::string& utf8) {
     for (unsigned char c : utf8) {
         // Count code points, not bytes, against the limit: continuation bytes ride along.
-        bool continuation = (c & 0xC0) == 0x80;
+        const bool continuation = continuationByte(static_cast<char>(c));
         if (!continuation) {
-            std::size_t points = 0;
-            for (unsigned char t : text) points += (t & 0xC0) != 0x80;
+            const auto points = std::count_if(text.begin(), text.end(), [](char t) { return !continuationByte(t); });
             if (static_cast<int>(points) >= characterLimit) return;
             if (c < 0x20 || c == 0x7F) continue;
             if (numbersOnly && (c < '0' || c > '9')) continue;
@@ -49,6 +51,29 @@ void InputField::type(const std::string& utf8) {
         }
         text.push_back(static_cast<char>(c));
     }
+}
+
+namespace {
+// Where the code point that ends `text` starts.
+std::size_t lastPointAt(const std::string& text) {
+    std::size_t at = text.size();
+    while (at > 0 && continuationByte(text[--at])) {}
+    return at;
+}
+
+// A code point that only changes the one before it: a skin tone, or the emoji-look selector.
+bool modifier(std::string_view point) {
+    return point == "\xEF\xB8\x8F" || (point.size() == 4 && point.substr(0, 3) == "\xF0\x9F\x8F" &&
+                                        static_cast<unsigned char>(point[3]) >= 0xBB && static_cast<unsigned char>(point[3]) <= 0xBF);
+}
+}  // namespace
+
+void InputField::backspace() {
+    if (text.empty()) return;
+    const std::size_t at = lastPointAt(text);
+    const bool modifies = modifier(std::string_view(text).substr(at));
+    text.erase(at);
+    if (modifies && !text.empty()) text.erase(lastPointAt(text));
 }
 
 void InputField::endEdit() {

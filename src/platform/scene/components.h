@@ -95,6 +95,9 @@ public:
     bool numbersOnly = false;
     std::vector<std::function<void(const std::string&)>> onEndEdit;
     void type(const std::string& utf8);  // keeps to the limit and the character set
+    // Takes back the last character, whatever its length in bytes: one code point, with the one
+    // before it when it only modifies that one (a skin tone on an emoji).
+    void backspace();
     void endEdit();
 };
 
