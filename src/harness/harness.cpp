@@ -1,11 +1,8 @@
 #include "harness/harness.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-#include <string>
+#include <mutex>
 
 #include "harness/game.h"
 #include "harness/press_check.h"
@@ -14,17 +11,19 @@
 #include "platform/motion/particles.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
+#include "platform/store/run_folder.h"
 #include "shell/game_manager.h"
 
 namespace velmora {
 
 namespace {
 
-// A name of one length every time, so that a run does the same work whatever name it drew.
+// The first harness of a process clears away the data folders of killed runs.
+std::once_flag staleRunsRemoved;
+
 std::filesystem::path freshTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-run-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder: " + pattern);
-    return pattern;
+    std::call_once(staleRunsRemoved, [] { removeStaleRunFolders("run"); });
+    return makeRunFolder("run");
 }
 
 }  // namespace

@@ -1,25 +1,28 @@
 // The scene loader on any text, as a scene file beside a copy of the shipped scenes (so its
 // includes of the shared pieces resolve): a fault or a scene, never a crash or a report.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "harness/game.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/store/run_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// A run that ends in a report or is stopped leaves its folder; the next one clears such folders away.
+fs::path freshRoot() {
+    velmora::removeStaleRunFolders("fuzz-scenes");
+    return velmora::makeRunFolder("fuzz-scenes");
+}
+
 struct Fixture {
-    fs::path root = fs::temp_directory_path() / ("velmora-fuzz-scenes-" + std::to_string(getpid()));
+    fs::path root = freshRoot();
     std::unique_ptr<velmora::Engine> engine;
 
     Fixture() {
-        fs::remove_all(root);
-        fs::create_directories(root);
         fs::copy(fs::path(VELMORA_SOURCE_DIR) / "scenes", root / "scenes", fs::copy_options::recursive);
         velmora::EngineOptions o;
         o.echoLog = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -123,6 +124,39 @@ TEST(CommandLine, RunsThatCannotDoWhatWasAskedExitOne) {
         EXPECT_EQ(run.code, 1) << c.arguments << "\n" << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
     }
+}
+
+// A killed run leaves its data folder in the temporary folder; the next run removes those whose
+// process is gone, and only those.
+TEST(CommandLine, ARunClearsAwayTheDataFoldersOfKilledRuns) {
+    ScratchFolder temporary;
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(getpid());
+    struct Case {
+        std::string folder;
+        bool kept;
+    } cases[] = {
+        {"velmora-run-pid" + dead + "-1-2", false},
+        {"velmora-run-pid" + dead, false},
+        {"velmora-run-pid" + alive + "-1-2", true},  // this test's: still running
+        {"velmora-run-pid" + dead + "x", true},      // not a name the game gives
+        {"velmora-run-12-34", true},                 // says nothing of its process
+        {"velmora-art-pid" + dead, true},            // another kind
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(temporary.path() / c.folder / "data");
+        std::ofstream(temporary.path() / c.folder / "data" / "prefs.db") << "kept";
+    }
+    const GameRun run = runGame("TMPDIR='" + temporary.path().string() + "' --scene 1 --headless");
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(temporary.path() / c.folder), c.kept) << c.folder;
+    // The run's own folder went as it ended.
+    std::size_t left = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(temporary.path())) ++left;
+    EXPECT_EQ(left, 4u);
 }
 
 }  // namespace
