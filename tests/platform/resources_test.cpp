@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstring>
 
 #include <fstream>
 #include <functional>
 #include <set>
 
+#include "platform/art/art_cache.h"
 #include "platform/art/art_store.h"
 #include "platform/art/sprite_list.h"
 #include "platform/render/fonts.h"
@@ -346,6 +353,48 @@ TEST_F(VectorArtTest, TheCacheServesLaterReadsAndRedrawsADamagedFile) {
         EXPECT_EQ(pixel(*star, 60, 60), kGreen) << c.what;
         EXPECT_EQ(fs::file_size(kept[0]), whole) << c.what << ": kept again, whole";
     }
+    EXPECT_TRUE(log_.failures().empty());
+}
+
+// A game that adds pictures to the cache keeps it within its bound as it ends: past it, what was
+// used longest ago goes, and parts that a killed run was writing go too.
+TEST_F(VectorArtTest, TheCacheKeepsWithinItsBoundLettingTheLongestUnusedGo) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const auto now = std::chrono::system_clock::now();
+    const std::uintmax_t half = ArtCache::kBound / 2;
+    struct Case {
+        std::string file;
+        std::uintmax_t size;
+        std::chrono::hours unused;  // since it was last made or read
+        bool kept;
+    } cases[] = {
+        {"Old/Stale-00000000000000aa-64x64.px2", half, std::chrono::hours(24 * 365), false},
+        {"Old/Stale-00000000000000bb-64x64.px2", half, std::chrono::hours(24 * 30), false},
+        {"Now/Recent-00000000000000cc-64x64.px2", half, std::chrono::hours(1), true},
+        {"Now/Recent-00000000000000dd-32x32.px2", 4096, std::chrono::hours(2), true},
+        {"Old/Stale-00000000000000ee-64x64.px2.part" + std::to_string(gone), 4096, std::chrono::hours(0), false},
+        {"Now/Recent-00000000000000ff-64x64.px2.part" + std::to_string(getpid()), 4096, std::chrono::hours(0), true},
+        {"checked-pictures", 4096, std::chrono::hours(24 * 365), true},
+    };
+    // Their sizes are holes in the files, not bytes on the disk.
+    for (const auto& c : cases) {
+        fs::create_directories((cache() / c.file).parent_path());
+        std::ofstream(cache() / c.file).put('x');
+        fs::resize_file(cache() / c.file, c.size);
+        const auto seconds = std::chrono::system_clock::to_time_t(now - c.unused);
+        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, (cache() / c.file).c_str(), times, 0), 0) << c.file;
+    }
+    writeTable("{}");
+    writeSvg(assets() / "Star.svg", "#00ff00");
+    makeWithVector().sprite("Star", 120, 120);
+    std::size_t made = 0;
+    for (const auto& entry : fs::directory_iterator(cache() / "assets")) made += entry.path().filename().string().starts_with("Star-");
+    EXPECT_EQ(made, 1u) << "the picture just made stays";
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(cache() / c.file), c.kept) << c.file;
     EXPECT_TRUE(log_.failures().empty());
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/art/art_cache_tidy.h"
 #include "platform/art/art_store.h"
 #include "platform/art/checked_record.h"
 #include "platform/core/log.h"
@@ -137,7 +138,11 @@ bool keep(const Image& image, const fs::path& file, Log& log) {
 
 ArtCache::ArtCache(std::optional<fs::path> folder, Log& log) : folder_(std::move(folder)), log_(log) {}
 
-ArtCache::~ArtCache() { keepRecord(); }
+ArtCache::~ArtCache() {
+    keepRecord();
+    // Only a game that added pictures can have taken the folder past its bound.
+    if (folder_ && grew_) tidyArtCache(*folder_, kBound);
+}
 
 void ArtCache::keepRecord() {
     if (folder_) store_->keepRecords();
@@ -172,6 +177,7 @@ std::shared_ptr<Image> ArtCache::get(const fs::path& source, int width, int heig
         if (auto image = readKept(*store_, file, *folder_, width, height, name)) return image;
     auto image = make();
     if (!image || file.empty() || !keep(*image, file, log_)) return image;
+    grew_ = true;
     // Served from the kept file like any later read, so a first run holds no more than the next.
     if (auto kept = readKept(*store_, file, *folder_, width, height, name, true)) return kept;
     return image;

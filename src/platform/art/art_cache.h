@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,9 +22,13 @@ class Log;
 // picture. Files are written whole or not at all (written aside, then renamed); one that is
 // damaged (bad header, wrong size or checksum) is made again and replaced. A kept picture is
 // mapped, not copied, and its checksum checked the first time it is read: the folder
-// records the files found whole, for later runs.
+// records the files found whole, for later runs. A game that kept new pictures keeps the folder
+// within kBound as it ends, letting the pictures used longest ago go.
 class ArtCache {
 public:
+    // A few picture sets (each place the data lives in, each change of the art, adds one).
+    static constexpr std::uintmax_t kBound = std::uintmax_t(1) << 30;
+
     // Without a folder every picture is made afresh.
     ArtCache(std::optional<std::filesystem::path> folder, Log& log);
     ~ArtCache();
@@ -49,6 +54,7 @@ private:
     std::shared_ptr<ArtStore> store_ = ArtStore::shared();
     std::optional<std::filesystem::path> folder_;
     Log& log_;
+    bool grew_ = false;  // this cache kept a new picture, so the folder may have passed its bound
 };
 
 }  // namespace velmora

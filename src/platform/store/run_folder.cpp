@@ -17,11 +17,10 @@ namespace fs = std::filesystem;
 
 std::string prefix(std::string_view kind) { return "velmora-" + std::string(kind) + "-pid"; }
 
-// Whether the process may still be running: one that is gone answers "no such process"; one of
-// another user answers "not permitted", and its folders are not ours to judge.
-bool running(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
-
 }  // namespace
+
+// A process that is gone answers "no such process"; one of another user, "not permitted".
+bool processGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // Its name has one length every time (the process id padded, six random letters), so that a run
 // does the same work whatever name it drew: a fuzzing run from a fixed seed stays the same run.
@@ -46,7 +45,7 @@ void removeStaleRunFolders(std::string_view kind) {
         const char* digits = name.data() + lead.size();
         const char* last = name.data() + name.size();
         const auto [after, failed] = std::from_chars(digits, last, pid);
-        if (failed != std::errc{} || pid <= 0 || (after != last && *after != '-') || running(pid)) continue;
+        if (failed != std::errc{} || (after != last && *after != '-') || !processGone(pid)) continue;
         // A link of that name goes itself: remove_all never follows it.
         std::error_code ignored;
         fs::remove_all(it->path(), ignored);

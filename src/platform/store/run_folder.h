@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string_view>
 
@@ -9,5 +11,7 @@ namespace velmora {
 // its own; a later start removes every folder of its kind whose process is gone.
 std::filesystem::path makeRunFolder(std::string_view kind);
 void removeStaleRunFolders(std::string_view kind);
+// Whether the process has ended. One of another user is taken as running: its files are not ours.
+bool processGone(pid_t pid);
 
 }  // namespace velmora
