@@ -69,7 +69,7 @@ TEST(CommandLine, UsageErrorsExitTwoAndSayWhy) {
         {"--record r.txt --headless", "velmora: --record cannot go with --headless: only the window records"},
         {"--record r.txt --script scenarios/kitchen.txt", "velmora: --record cannot go with --script"},
         {"--layout --list-scenes", "velmora: --layout goes only with --check-scenes"},
-        {"SDL_VIDEODRIVER=offscreen --shots shots", "velmora: --shots goes with --headless, --autoplay or --script"},
+        {"SDL_VIDEODRIVER=no-such-driver --shots shots", "velmora: --shots goes with --headless, --autoplay or --script"},
     };
     for (const auto& c : cases) {
         const GameRun run = runGame(c.arguments);
