@@ -84,10 +84,17 @@ int checkScenes(Engine& engine, std::ostream& out) {
     for (const auto& entry : engine.sceneTable().entries()) {
         if (entry.index >= 0 && !indices.insert(entry.index).second)
             report("scenes.json: build index " + std::to_string(entry.index) + " is listed twice");
+        // Opening by name takes the first: a second of one name could never be opened by it.
+        if (const SceneEntry* first = engine.sceneTable().byName(entry.name); first && first != &entry)
+            report("scenes.json: build index " + std::to_string(entry.index) + ": name: \"" + entry.name +
+                   "\" is listed twice (also build index " + std::to_string(first->index) + ")");
         if (entry.placeholder) continue;
         if (entry.file.empty()) report("scenes.json: scene " + std::to_string(entry.index) + " has no file");
         else files.insert(entry.file);
     }
+    if (!engine.sceneTable().entries().empty() && !engine.sceneTable().byIndex(0))
+        report("scenes.json: index: no scene at build index 0, where the game starts");
+    // A piece that is not a regular file (a FIFO) is listed too: the loader refuses it unread.
     std::error_code ec;
     for (const auto& f : std::filesystem::directory_iterator(dir / "common", ec))
         if (f.path().extension() == ".json") files.insert("common/" + f.path().filename().string());

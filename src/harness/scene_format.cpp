@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 #include <vector>
+
+#include "platform/core/regular_file.h"
 
 namespace velmora {
 
@@ -122,10 +123,10 @@ std::vector<std::filesystem::path> sceneFiles(const std::filesystem::path& dir) 
 
 // The file's text and its canonical layout; false (and a line to `out`) when it cannot be read.
 bool readBoth(const std::filesystem::path& file, std::string& text, std::string& canonical, std::ostream& out) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    if (auto why = readRegularFile(file, text); !why.empty()) {
+        out << file.string() << ": cannot read the scene file: " << why << "\n";
+        return false;
+    }
     try {
         canonical = canonicalLayout(Json::parse(text));
         return true;

@@ -156,9 +156,6 @@ namespace {
 
 using nlohmann::json;
 
-// Every item of a pool is an object of the scene; more than a screenful is a typing slip.
-constexpr int kMaxPool = 1000;
-
 // "kinds": {"Coin": {"sprite": path, "pool": 10, "target": "Canvas/MainCoinBar"}, ...}
 std::string readKinds(CoinFly& fx, const json& kinds, LoadContext& ctx) {
     if (!kinds.is_object() || kinds.empty()) return "expected an object of named kinds";
@@ -170,11 +167,8 @@ std::string readKinds(CoinFly& fx, const json& kinds, LoadContext& ctx) {
         std::string target;
         auto fault = readKeys(k, {
             {"sprite", into(sprite, ctx)},
-            {"pool",
-             [&](const json& v) -> std::string {
-                 if (auto f = readValue(v, pool, ctx); !f.empty()) return f;
-                 return pool >= 1 && pool <= kMaxPool ? "" : "expected a count from 1 to " + std::to_string(kMaxPool);
-             }},
+            // Every item of a pool is an object of the scene.
+            {"pool", count(pool, limits::kCount.from(1))},
             {"target", into(target, ctx)},
         });
         if (fault.empty() && !sprite) fault = "missing key \"sprite\"";
@@ -198,11 +192,11 @@ std::string readCoinFly(SceneObject& object, const json& settings, LoadContext& 
     auto* fx = object.add<CoinFly>();
     auto fault = readKeys(settings, {
         {"kinds", [&](const json& v) { return readKinds(*fx, v, ctx); }},
-        {"size", into(fx->itemSize, ctx)},
-        {"burstRadius", number(fx->burstRadius, 0)},
-        {"burstTime", number(fx->burstSeconds, 0.001f)},
-        {"flyTime", number(fx->flySeconds, 0.001f)},
-        {"stagger", number(fx->staggerSeconds, 0)},
+        {"size", size(fx->itemSize)},
+        {"burstRadius", number(fx->burstRadius, limits::kSize)},
+        {"burstTime", number(fx->burstSeconds, limits::kSeconds.from(0.001))},
+        {"flyTime", number(fx->flySeconds, limits::kSeconds.from(0.001))},
+        {"stagger", number(fx->staggerSeconds, limits::kSeconds)},
         {"ease",
          [&](const json& v) -> std::string {
              std::string name;

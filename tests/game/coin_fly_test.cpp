@@ -111,7 +111,10 @@ TEST_F(CoinFlyTest, FaultsNameTheObjectAndWhatIsWrong) {
          "unknown easing \"Wobbly\""},
         // A pool the size of an integer's range would make that many pictures.
         {onCanvas(R"({"kinds": {"Coin": {"sprite": "Coin", "pool": 2147483647, "target": "Fx"}}})"), "Canvas/Fx",
-         "kinds: \"Coin\": pool: expected a count from 1 to 1000"},
+         "kinds: \"Coin\": pool: 2147483647 is out of range for a count (1 to 1000)"},
+        // A fly time past a float overflowed its microseconds.
+        {onCanvas(R"({"flyTime": 1e300, "kinds": {"Coin": {"sprite": "c", "pool": 1, "target": "Fx"}}})"), "Canvas/Fx",
+         "flyTime: 1e+300 is out of range for seconds (0.001 to 86400)"},
         // World objects draw under the reward card, so the effect lives on a canvas.
         {R"({"name": "Fx", "components": {"coinFly": {}}})", "Fx", "under a canvas"},
     };

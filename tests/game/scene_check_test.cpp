@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../platform/scratch_folder.h"
 #include "harness/game.h"
+#include "harness/scene_format.h"
 
 namespace velmora {
 namespace {
@@ -71,17 +79,26 @@ TEST(SceneCheck, ReportsLookedUpObjectsTweensAndHandlersTheSceneLacks) {
     EXPECT_EQ(faults, static_cast<int>(refused.size())) << report;
 }
 
-// The checker over a copy of the shipped scenes whose table is `table`: its report.
-std::string checkWithTable(const std::string& table, int& faults) {
-    const ScratchFolder scratch;
+// A copy of the shipped scenes in `scratch`, changed by `change` (given the scenes folder), and the
+// game's engine over it.
+std::unique_ptr<Engine> overShippedScenes(const ScratchFolder& scratch,
+                                          const std::function<void(const std::filesystem::path&)>& change) {
     const auto scenes = scratch.path() / "scenes";
     std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "scenes", scenes, std::filesystem::copy_options::recursive);
-    std::ofstream(scenes / "scenes.json", std::ios::trunc) << table;
+    change(scenes);
     EngineOptions o;
     o.echoLog = false;
     o.scenesDir = scenes;
     o.dataDir = scratch.path() / "data";
-    auto engine = makeGameEngine(o);
+    return makeGameEngine(o);
+}
+
+// The checker over a copy of the shipped scenes whose table is `table`: its report.
+std::string checkWithTable(const std::string& table, int& faults) {
+    const ScratchFolder scratch;
+    auto engine = overShippedScenes(scratch, [&](const auto& scenes) {
+        std::ofstream(scenes / "scenes.json", std::ios::trunc) << table;
+    });
     std::ostringstream out;
     faults = checkScenes(*engine, out);
     return out.str();
@@ -111,6 +128,11 @@ TEST(SceneCheck, ADamagedSceneTableFailsWithItsFault) {
         {replaced(table, "{\"index\": 20,", "{\"indx\": 20,"), "scenes.json: scene 21: indx: unknown key"},
         {table.substr(0, table.size() / 2), "scenes.json: line "},
         {"{\"scenes\": 3}", "scenes.json: expected {\"scenes\": [...]}"},
+        {replaced(table, "\"name\": \"HandSpa\"", "\"name\": \"Loading\""),
+         "scenes.json: build index 11: name: \"Loading\" is listed twice (also build index 2)"},
+        {replaced(table, "{\"index\": 0,", "{\"index\": 30,"), "scenes.json: index: no scene at build index 0, where the game starts"},
+        {replaced(table, "\"name\": \"HandSpa\"", "\"name\": \"Hand/Spa\""), "scenes.json: scene 12: name: \"Hand/Spa\": a name may not"},
+        {replaced(table, "\"name\": \"HandSpa\"", "\"name\": \"\""), "scenes.json: scene 12: name: a name may not be empty"},
     };
     for (auto& c : cases) {
         int faults = 0;
@@ -121,6 +143,24 @@ TEST(SceneCheck, ADamagedSceneTableFailsWithItsFault) {
     int faults = -1;
     EXPECT_EQ(checkWithTable(table, faults), "");
     EXPECT_EQ(faults, 0);
+}
+
+// A FIFO among the shared pieces used to hold the checker for ever, waiting for a writer: it is
+// reported as a file that cannot be read, and the other files are checked as before.
+TEST(SceneCheck, AFifoAmongTheSharedPiecesIsReportedNotWaitedFor) {
+    const ScratchFolder scratch;
+    const auto scenes = scratch.path() / "scenes", pipe = scenes / "common" / "pipe.json";
+    auto engine = overShippedScenes(scratch, [&](const auto&) { ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0); });
+    std::ostringstream out;
+    auto checked = std::async(std::launch::async, [&] { return checkScenes(*engine, out) + checkSceneLayout(scenes, out); });
+    if (checked.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        // Lets a reader that waits go (a writer that comes and goes), so that the test can end.
+        for (int i = 0; i < 100 && checked.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready; ++i)
+            close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "the checker waited on the FIFO";
+    }
+    EXPECT_EQ(checked.get(), 1);
+    EXPECT_EQ(out.str(), "common/pipe.json: cannot read the file: not a regular file\n");
 }
 
 }  // namespace

@@ -15,4 +15,17 @@ inline std::string_view pathTail(std::string_view path, int count) {
     return path.substr(start + 1);
 }
 
+// Whether a resource path names something inside the folder it is looked up in: relative, with
+// no ".." step. Paths come from scene files, so one that climbs out is a fault, never a file read.
+inline bool staysInside(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t slash = path.find('/', start);
+        const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
+        if (path.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace velmora

@@ -32,17 +32,6 @@ std::optional<fs::path> firstFile(const fs::path& folder, const std::string& ste
     return std::nullopt;
 }
 
-// Resource paths come from scene files; one that climbs out of the assets folder is a fault.
-bool staysInside(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
-    for (std::size_t start = 0; start <= path.size();) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        if (path.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 std::optional<fs::path> existingFolder(std::optional<fs::path> folder) {
     std::error_code ignored;
     if (folder && fs::is_directory(*folder, ignored)) return folder;

@@ -47,7 +47,7 @@ std::string readSound(SceneObject& object, const nlohmann::json& settings, LoadC
              return isPlainClipName(sound->clip) ? "" : "expected a clip name without folders";
          }},
         {"loop", into(sound->loop, ctx)},
-        {"volume", number(sound->volume, 0, 1)},
+        {"volume", number(sound->volume, limits::kNumber.within(0, 1))},
         {"playOnAwake", into(sound->playOnAwake, ctx)},
     });
     if (fault.empty() && sound->clip.empty()) return "missing key \"clip\"";

@@ -130,12 +130,10 @@ namespace {
 
 using nlohmann::json;
 
-// A day of game time is far beyond any animation, and keeps microseconds well inside their range.
-constexpr double kMaxSeconds = 86400;
-
-std::string readSeconds(const json& v, std::int64_t& outUs, double lo, const char* want) {
-    if (!v.is_number() || !(v.get<double>() >= lo && v.get<double>() <= kMaxSeconds)) return want;
-    outUs = Time::toUs(v.get<double>());
+std::string readSeconds(const json& v, std::int64_t& outUs, const Span& span) {
+    double seconds = 0;
+    if (auto f = readNumber(v, seconds, span); !f.empty()) return f;
+    outUs = Time::toUs(seconds);
     return {};
 }
 
@@ -159,7 +157,7 @@ std::string readKeyframes(const json& list, std::vector<AnimationTrack>& tracks,
         if (auto f = checkKeys(k, {"time", "position", "scale", "rotation", "alpha"}); !f.empty()) return at + f;
         if (!k.contains("time")) return at + "needs a \"time\"";
         AnimationKey key;
-        if (auto f = readSeconds(k["time"], key.timeUs, 0, "expected seconds of 0 or more"); !f.empty())
+        if (auto f = readSeconds(k["time"], key.timeUs, limits::kSeconds); !f.empty())
             return at + "time: " + f;
         if (key.timeUs <= lastUs) return at + "keys must go forward in time";
         lastUs = key.timeUs;
@@ -167,11 +165,12 @@ std::string readKeyframes(const json& list, std::vector<AnimationTrack>& tracks,
             if (!k.contains(p.key)) continue;
             const json& v = k[p.key];
             std::string f;
-            if (p.kind == TweenKind::LocalPosition || p.kind == TweenKind::Scale) f = readValue(v, key.value, ctx);
-            else if (p.kind == TweenKind::Alpha && !(v.is_number() && v.get<float>() >= 0 && v.get<float>() <= 1))
-                f = "expected a number from 0 to 1";
-            else if (!v.is_number()) f = "expected a number";
-            else key.value = {v.get<float>(), 0, 0};
+            if (p.kind == TweenKind::LocalPosition || p.kind == TweenKind::Scale) {
+                f = readValue(v, key.value, ctx);
+            } else {
+                key.value = {};
+                f = readNumber(v, key.value.x, p.kind == TweenKind::Alpha ? limits::kNumber.within(0, 1) : limits::kNumber);
+            }
             if (!f.empty()) return at + p.key + ": " + f;
             AnimationTrack& track = byKind[p.kind];
             track.property = p.kind;
@@ -199,7 +198,7 @@ std::string readEventTimes(const json& list, const AnimationState& s, std::vecto
         if (byTime == byFrame) return at + "needs either a \"time\" or a \"frame\"";
         std::int64_t timeUs = 0;
         if (byTime) {
-            if (auto f = readSeconds(binding["time"], timeUs, 0, "expected seconds of 0 or more"); !f.empty())
+            if (auto f = readSeconds(binding["time"], timeUs, limits::kSeconds); !f.empty())
                 return at + "time: " + f;
         } else {
             const json& frame = binding["frame"];
@@ -222,9 +221,9 @@ std::string readState(Animator& animator, const std::string& name, const json& j
     const json* events = nullptr;
     auto fault = readKeys(j, {
         {"frames", into(s.frames, ctx)},
-        {"fps", number(s.fps, 0.001f)},
+        {"fps", number(s.fps, limits::kNumber.from(0.001))},
         {"keys", [&](const json& v) { return readKeyframes(v, s.tracks, ctx); }},
-        {"length", [&](const json& v) { return readSeconds(v, lengthUs, 1e-6, "expected seconds above 0"); }},
+        {"length", [&](const json& v) { return readSeconds(v, lengthUs, limits::kSeconds.from(1e-6)); }},
         {"loop", into(s.loop, ctx)},
         {"events",
          [&](const json& v) -> std::string {

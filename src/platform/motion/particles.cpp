@@ -68,23 +68,19 @@ namespace {
 
 std::string readParticles(SceneObject& object, const nlohmann::json& settings, LoadContext& ctx) {
     auto* fx = object.add<ParticleEffect>();
-    constexpr float kAny = std::numeric_limits<float>::infinity();
+    using namespace limits;
     return readKeys(settings, {
         {"sprite", into(fx->sprite, ctx)},
         {"color", into(fx->color, ctx)},
-        {"rate", number(fx->rate, 0)},
-        {"lifetime", number(fx->lifetime, 0)},
-        {"speed", number(fx->speed, 0)},
-        {"spread", number(fx->spread, 0, 360)},
-        {"gravity", number(fx->gravity, -kAny, kAny)},
-        {"size", number(fx->size, 0)},
-        {"duration", number(fx->duration, 0)},
+        {"rate", number(fx->rate, kNumber.from(0))},
+        {"lifetime", number(fx->lifetime, kSeconds)},
+        {"speed", number(fx->speed, kNumber.from(0))},
+        {"spread", number(fx->spread, kNumber.within(0, 360))},
+        {"gravity", number(fx->gravity, kNumber)},
+        {"size", number(fx->size, kSize)},
+        {"duration", number(fx->duration, kSeconds)},
         {"playOnAwake", into(fx->playOnAwake, ctx)},
-        {"burst",
-         [&](const nlohmann::json& v) -> std::string {
-             if (auto f = readValue(v, fx->burst, ctx); !f.empty()) return f;
-             return fx->burst >= 0 ? "" : "expected a count of 0 or more";
-         }},
+        {"burst", count(fx->burst, kCount)},
     });
 }
 

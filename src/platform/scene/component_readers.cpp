@@ -49,7 +49,7 @@ std::string readSprite(SceneObject& o, const nlohmann::json& j, LoadContext& ctx
     Tint tint;
     KeyReaders keys{
         {"sprite", into(c->sprite, ctx)}, {"layer", into(c->sortingLayer, ctx)}, {"order", into(c->order, ctx)},
-        {"flipX", into(c->flipX, ctx)},   {"flipY", into(c->flipY, ctx)},        {"size", into(c->size, ctx)},
+        {"flipX", into(c->flipX, ctx)},   {"flipY", into(c->flipY, ctx)},        {"size", size(c->size)},
     };
     addTint(keys, tint, ctx);
     auto err = readKeys(j, keys);
@@ -64,24 +64,21 @@ std::string readCanvas(SceneObject& o, const nlohmann::json& j, LoadContext& ctx
     return readKeys(j, {{"order", into(c->order, ctx)}, {"behindWorld", into(c->behindWorld, ctx)}});
 }
 
-// A border: one number for every side, or [left, bottom, right, top]; pixels, none negative.
+// A border: one number for every side, or [left, bottom, right, top]; pixels, each a size.
 KeyReader edges(Edges& out) {
     return [&out](const nlohmann::json& v) -> std::string {
-        auto side = [](const nlohmann::json& n, float& to) {
-            if (!n.is_number() || n.get<float>() < 0) return false;
-            to = n.get<float>();
-            return true;
-        };
+        auto side = [](const nlohmann::json& n, float& to) { return readNumber(n, to, limits::kSize).empty(); };
+        const std::string want = "expected pixels of 0 or more, up to " + std::to_string(int(limits::kSize.hi));
         if (v.is_number()) {
             float all = 0;
-            if (!side(v, all)) return "expected pixels of 0 or more";
+            if (!side(v, all)) return want;
             out = {all, all, all, all};
             return {};
         }
         if (v.is_array() && v.size() == 4 && side(v[0], out.left) && side(v[1], out.bottom) && side(v[2], out.right) &&
             side(v[3], out.top))
             return {};
-        return "expected pixels of 0 or more, or [left, bottom, right, top] of them";
+        return want + ", or [left, bottom, right, top] of them";
     };
 }
 
@@ -107,7 +104,7 @@ std::string readImage(SceneObject& o, const nlohmann::json& j, LoadContext& ctx)
     KeyReaders keys{
         {"sprite", into(c->sprite, ctx)},
         {"raycast", into(c->raycastTarget, ctx)},
-        {"fill", number(fill, 0, 1)},
+        {"fill", number(fill, limits::kNumber.within(0, 1))},
         {"nativeSize", into(native, ctx)},
         {"border", edges(c->border)},
         {"fillMethod",
@@ -135,7 +132,7 @@ std::string readText(SceneObject& o, const nlohmann::json& j, LoadContext& ctx) 
     auto* c = o.add<UIText>();
     c->color = o.engine().options().look.text;
     return readKeys(j, {{"text", into(c->text, ctx)},
-                        {"size", into(c->fontSize, ctx)},
+                        {"size", count(c->fontSize, limits::kFontSize)},
                         {"title", into(c->title, ctx)},
                         {"color", into(c->color, ctx)},
                         {"align", into(c->align, ctx)},
@@ -164,7 +161,7 @@ std::string readToggle(SceneObject& o, const nlohmann::json& j, LoadContext& ctx
 std::string readInput(SceneObject& o, const nlohmann::json& j, LoadContext& ctx) {
     auto* c = o.add<InputField>();
     return readKeys(j, {{"text", into(c->text, ctx)},
-                        {"limit", into(c->characterLimit, ctx)},
+                        {"limit", count(c->characterLimit, limits::kCount)},
                         {"numbers", into(c->numbersOnly, ctx)},
                         {"onEndEdit", bindings(o, ctx, [c](std::function<void()> call, std::string) {
                              c->onEndEdit.push_back([call](const std::string&) { call(); });
@@ -182,7 +179,7 @@ std::string readCollider(SceneObject& o, const nlohmann::json& j, LoadContext& c
     // colliders after the object's other components for this.
     if (auto* s = o.get<SpriteRenderer>()) c->size = s->drawnSize();
     else if (o.ui) c->size = o.size;
-    return readKeys(j, {{"size", into(c->size, ctx)}, {"offset", into(c->offset, ctx)}});
+    return readKeys(j, {{"size", size(c->size)}, {"offset", into(c->offset, ctx)}});
 }
 
 std::string readGrayscale(SceneObject& o, const nlohmann::json& j, LoadContext&) {

@@ -1,7 +1,6 @@
 #include "platform/scene/component_settings.h"
 
-#include <cmath>
-#include <sstream>
+#include <nlohmann/json.hpp>
 
 namespace velmora {
 
@@ -15,22 +14,16 @@ std::string readKeys(const nlohmann::json& settings, const KeyReaders& readers) 
     return {};
 }
 
-KeyReader number(float& out, float lo, float hi) {
-    return [&out, lo, hi](const nlohmann::json& v) -> std::string {
-        // Compared as read: a number beyond a float's range does not convert.
-        if (v.is_number() && v.get<double>() >= lo && v.get<double>() <= hi && std::isfinite(v.get<double>())) {
-            out = v.get<float>();
-            return {};
-        }
-        std::ostringstream want;
-        want << "expected a number";
-        if (std::isinf(lo) && std::isinf(hi)) return want.str();
-        if (std::isinf(hi))
-            want << " of " << lo << " or more";
-        else
-            want << " from " << lo << " to " << hi;
-        return want.str();
-    };
+KeyReader number(float& out, Span span) {
+    return [&out, span](const nlohmann::json& v) { return readNumber(v, out, span); };
+}
+
+KeyReader count(int& out, Span span) {
+    return [&out, span](const nlohmann::json& v) { return readCount(v, out, span); };
+}
+
+KeyReader size(Vec2& out) {
+    return [&out](const nlohmann::json& v) { return readSize(v, out); };
 }
 
 }  // namespace velmora

@@ -1,12 +1,12 @@
 #pragma once
 #include <functional>
-#include <limits>
 #include <map>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/scene/registry.h"
+#include "platform/scene/scene_limits.h"
 
 namespace velmora {
 
@@ -23,7 +23,10 @@ KeyReader into(V& out, LoadContext& ctx) {
     return [&out, &ctx](const nlohmann::json& v) { return readValue(v, out, ctx); };
 }
 
-// A number inside lo..hi.
-KeyReader number(float& out, float lo, float hi = std::numeric_limits<float>::infinity());
+// A number inside `span` (one of the scene limits, perhaps narrowed).
+KeyReader number(float& out, Span span);
+KeyReader count(int& out, Span span);
+// [width, height], each a size.
+KeyReader size(Vec2& out);
 
 }  // namespace velmora

@@ -1,10 +1,11 @@
 #include "platform/scene/registry.h"
 
-#include <cfloat>
-#include <cmath>
+#include <algorithm>
+#include <cctype>
 
 #include "platform/core/engine.h"
 #include "platform/core/json_text.h"
+#include "platform/scene/scene_limits.h"
 #include "platform/render/image.h"
 
 namespace velmora {
@@ -20,17 +21,8 @@ const BehaviourClass* Registry::find(const std::string& name) const {
 }
 
 std::string readValue(const nlohmann::json& v, int& out, LoadContext&) { return readJsonInt(v, out); }
-std::string readValue(const nlohmann::json& v, float& out, LoadContext&) {
-    if (!v.is_number()) return "expected a number";
-    if (!(std::fabs(v.get<double>()) <= FLT_MAX)) return v.dump() + " is out of range for a number";
-    out = v.get<float>();
-    return {};
-}
-std::string readValue(const nlohmann::json& v, double& out, LoadContext&) {
-    if (!v.is_number()) return "expected a number";
-    out = v.get<double>();
-    return {};
-}
+std::string readValue(const nlohmann::json& v, float& out, LoadContext&) { return readNumber(v, out, limits::kNumber); }
+std::string readValue(const nlohmann::json& v, double& out, LoadContext&) { return readNumber(v, out, limits::kNumber); }
 std::string readValue(const nlohmann::json& v, bool& out, LoadContext&) {
     if (!v.is_boolean()) return "expected true or false";
     out = v.get<bool>();
@@ -38,6 +30,7 @@ std::string readValue(const nlohmann::json& v, bool& out, LoadContext&) {
 }
 std::string readValue(const nlohmann::json& v, std::string& out, LoadContext&) {
     if (!v.is_string()) return "expected a text";
+    if (auto fault = textFault(v.get_ref<const std::string&>()); !fault.empty()) return fault;
     out = v.get<std::string>();
     return {};
 }
@@ -64,8 +57,10 @@ std::string readValue(const nlohmann::json& v, Vec3& out, LoadContext& ctx) {
 }
 std::string readValue(const nlohmann::json& v, Color& out, LoadContext& ctx) {
     if (v.is_string()) {
-        auto s = v.get<std::string>();
-        if (s.size() != 7 && s.size() != 9) return "expected \"#RRGGBB\" or \"#RRGGBBAA\"";
+        const auto& s = v.get_ref<const std::string&>();
+        const bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+                         std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c); });
+        if (!hex) return "expected \"#RRGGBB\" or \"#RRGGBBAA\" in hex digits";
         out = Color::fromHex(s.c_str());
         return {};
     }
@@ -94,7 +89,8 @@ std::string readValue(const nlohmann::json& v, Sprite& out, LoadContext& ctx) {
         out.reset();
         return {};
     }
-    if (!v.is_string() || v.get<std::string>().empty()) return "expected a sprite path";
+    if (!v.is_string()) return "expected a sprite path";
+    if (auto fault = spritePathFault(v.get_ref<const std::string&>()); !fault.empty()) return fault;
     out = ctx.sprite(v.get<std::string>());
     return {};
 }
@@ -102,9 +98,15 @@ std::string readValue(const nlohmann::json& v, SpriteList& out, LoadContext& ctx
     if (!v.is_array()) return "expected a list of sprite paths";
     std::vector<std::string> paths;
     for (const auto& entry : v) {
-        if (entry.is_null()) paths.emplace_back();
-        else if (entry.is_string() && !entry.get<std::string>().empty()) paths.push_back(entry.get<std::string>());
-        else return "expected a sprite path in the list";
+        if (entry.is_null()) {
+            paths.emplace_back();
+        } else if (!entry.is_string()) {
+            return "expected a sprite path in the list";
+        } else if (auto fault = spritePathFault(entry.get<std::string>()); !fault.empty()) {
+            return "item " + std::to_string(paths.size()) + ": " + fault;
+        } else {
+            paths.push_back(entry.get<std::string>());
+        }
     }
     out = SpriteList(ctx.resources(), std::move(paths));
     return {};

@@ -1,16 +1,16 @@
 #include "platform/scene/scene_loader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/art/resources.h"
 #include "platform/core/engine.h"
 #include "platform/core/json_text.h"
+#include "platform/core/regular_file.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/scene_limits.h"
 
 namespace velmora {
 
@@ -43,13 +43,18 @@ bool hasChildNamed(const SceneObject& parent, const std::string& name, const Sce
     return false;
 }
 
-bool readFile(const std::filesystem::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+// The scene's own name and build index, as its table lists them; only people read them.
+std::string headerFault(const json& j) {
+    if (j.contains("name")) {
+        if (!j["name"].is_string()) return "name: expected a text";
+        if (auto err = nameFault(j["name"].get<std::string>()); !err.empty()) return "name: " + err;
+    }
+    if (j.contains("index")) {
+        int index = -1;
+        if (auto err = readJsonInt(j["index"], index); !err.empty()) return "index: " + err;
+        if (index < 0) return "index: expected 0 or more";
+    }
+    return {};
 }
 
 TweenKind tweenKind(const std::string& k, bool& ok) {
@@ -168,6 +173,7 @@ private:
             throw Fault{pathBelow(parent, j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "?"), err};
         if (!j.contains("name") || !j["name"].is_string()) throw Fault{pathOf(parent), "an object needs a \"name\""};
         const std::string name = rename ? *rename : j["name"].get<std::string>();
+        if (auto err = nameFault(name); !err.empty()) throw Fault{pathOf(parent), "name: " + err};
         if (hasChildNamed(parent, name)) throw Fault{pathOf(parent), "two children named \"" + name + "\""};
         if (levelsBelow(parent) >= kMaxObjectDepth)
             throw Fault{pathOf(parent), "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels"};
@@ -195,6 +201,7 @@ private:
         if (j.contains("name")) {
             if (!j["name"].is_string()) throw Fault{where, "name: expected a text"};
             name = j["name"].get<std::string>();
+            if (auto err = nameFault(name); !err.empty()) throw Fault{where, "name: " + err};
         }
         if (!rename && j.contains("name")) rename = &name;
         const std::size_t before = parent.childCount();
@@ -227,7 +234,8 @@ private:
         } else {
             field("scale", o.localScale);
         }
-        field("size", o.size);
+        if (j.contains("size"))
+            if (auto err = readSize(j["size"], o.size); !err.empty()) throw Fault{o.path(), "size: " + err};
     }
 
     void components(const json& list, SceneObject& o) {
@@ -313,8 +321,13 @@ private:
             Vec3 from;
             if (readVec("from", from)) s.from = from;
             read("id", s.id);
-            read("duration", s.duration);
-            read("delay", s.delay);
+            auto seconds = [&](const char* key, double& out) {
+                if (!t.contains(key)) return;
+                if (auto err = readNumber(t[key], out, limits::kSeconds); !err.empty())
+                    throw Fault{o.path(), std::string("tween ") + key + ": " + err};
+            };
+            seconds("duration", s.duration);
+            seconds("delay", s.delay);
             std::string ease(kDefaultEasing);
             read("ease", ease);
             s.ease = easingByName(ease);
@@ -362,7 +375,7 @@ bool SceneLoader::insideScenesFolder(const std::string& file) const {
 std::string SceneLoader::parse(const std::string& file, json& out) const {
     std::string text;
     if (!insideScenesFolder(file)) return file + ": not a file under the scenes folder";
-    if (!readFile(dir_ / file, text)) return file + ": cannot read the file";
+    if (auto why = readRegularFile(dir_ / file, text); !why.empty()) return file + ": cannot read the file: " + why;
     if (auto err = parseJsonText(text, out); !err.empty()) return file + ": " + err;
     if (!out.is_object()) return file + ": a scene file holds one JSON object";
     return {};
@@ -379,6 +392,7 @@ std::string SceneLoader::load(const std::string& file, SceneObject& parent) {
     json j;
     if (auto err = parse(file, j); !err.empty()) return err;
     if (auto err = checkKeys(j, {"name", "index", "camera", "objects", "comment"}); !err.empty()) return file + ": " + err;
+    if (auto err = headerFault(j); !err.empty()) return file + ": " + err;
     const std::size_t before = parent.childCount();
     const Camera cameraBefore = engine_.camera();
     Build build(engine_, *this, parent);

@@ -1,12 +1,11 @@
 #include "platform/scene/scene_table.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/json_text.h"
 #include "platform/core/log.h"
+#include "platform/core/regular_file.h"
+#include "platform/scene/scene_limits.h"
 
 namespace velmora {
 
@@ -21,7 +20,8 @@ std::string readEntry(const json& s, SceneEntry& e) {
         std::string err;
         if (key == "index") err = readJsonInt(value, e.index);
         else if (key == "placeholder") err = value.is_boolean() ? "" : "expected true or false";
-        else if (key == "name" || key == "file" || key == "title") err = value.is_string() ? "" : "expected a text";
+        else if (key == "name") err = value.is_string() ? nameFault(value.get<std::string>()) : "expected a text";
+        else if (key == "file" || key == "title") err = value.is_string() ? "" : "expected a text";
         else err = "unknown key";
         if (!err.empty()) return key + ": " + err;
     }
@@ -44,12 +44,10 @@ std::string SceneTable::load(const std::filesystem::path& file, Log& log) {
         log.error(fault_);
         return fault_;
     };
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fault("cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (auto why = readRegularFile(file, text); !why.empty()) return fault("cannot read " + file.string() + ": " + why);
     json j;
-    if (auto err = parseJsonText(text.str(), j); !err.empty()) return fault(err);
+    if (auto err = parseJsonText(text, j); !err.empty()) return fault(err);
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) return fault("expected {\"scenes\": [...]}");
     std::vector<SceneEntry> entries;
     for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
