@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include "platform/core/math.h"
@@ -68,6 +70,20 @@ TEST(NumbersTest, GameTimeCountsWholeMicroseconds) {
     t.advance(step);
     EXPECT_EQ(t.deltaUs(), 0);
     EXPECT_EQ(t.frame(), 31u);
+}
+
+// Seconds no scene may give (a scene that reaches the engine unchecked, a sum gone wrong) are held
+// at a bound far inside the integer, never converted past its range.
+TEST(NumbersTest, SecondsPastAnyGameAreHeldInsideTheMicroseconds) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double seconds;
+        std::int64_t us;
+    } cases[] = {{1e300, Time::kLongestUs}, {inf, Time::kLongestUs}, {1e13, Time::kLongestUs}, {-1e300, -Time::kLongestUs},
+                 {-inf, -Time::kLongestUs}, {nan, 0}, {86400, 86'400'000'000}, {0.5, 500'000}};
+    for (auto& c : cases) EXPECT_EQ(Time::toUs(c.seconds), c.us) << c.seconds;
+    // Twice the longest, and a day of frames on top, still fit.
+    EXPECT_LT(Time::kLongestUs, std::numeric_limits<std::int64_t>::max() / 4);
 }
 
 }  // namespace

@@ -290,6 +290,32 @@ TEST_F(RendererTest, UiImagesFillFromTheirStartEdge) {
     }
 }
 
+// Sizes no scene may give (made in code, or a scene that reached the engine unchecked): an image
+// larger than any picture draws the part that shows, with no copy of its whole size (16,777,217 px
+// made one of 6.5 GiB), and a size past the int range is no undefined conversion.
+TEST_F(RendererTest, ImagesLargerThanAnyPictureDrawWhatShows) {
+    const struct {
+        Vec2 size;
+        Vec2 scale;
+        std::uint32_t shown;  // moved up and right by a quarter of its size: the middle of its bottom left
+    } cases[] = {
+        {{16777217.f, 100}, {1, 1}, kBlue},      {{1e12f, 100}, {1, 1}, kBlue},    {{100, 1e12f}, {1, 1}, kBlue},
+        {{4096, 4096}, {1e6f, 1e6f}, kBlue},     {{1e30f, 1e30f}, {1, 1}, kBlue},  {{1e12f, 1e12f}, {-1, 1}, kWhite},
+        {{1e12f, 1e12f}, {1, -1}, kRed},
+    };
+    SceneObject* panel = addCanvas("Canvas")->addChild("Panel");
+    auto* image = panel->add<UIImage>();
+    image->sprite = quarters(kRed, kGreen, kBlue, kWhite);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.x) + " x " + std::to_string(c.size.y) + " at " + std::to_string(c.scale.x) +
+                     ", " + std::to_string(c.scale.y));
+        panel->size = c.size;
+        panel->localScale = {c.scale.x, c.scale.y, 1};
+        panel->localPosition = {c.size.x * std::abs(c.scale.x) / 4, c.size.y * std::abs(c.scale.y) / 4, 0};
+        expectColours(capture(), {{kCentre, c.shown}, {kCentre + Vec2{20, 20}, c.shown}, {kCentre - Vec2{20, 20}, c.shown}});
+    }
+}
+
 TEST_F(RendererTest, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
     // 100×100: red 20 px corners, green sides, a blue middle; sliced 20 px in from every side.
     auto frame = makeImage(100, 100, "frame");

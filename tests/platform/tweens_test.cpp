@@ -110,6 +110,27 @@ TEST_F(TweensTest, YoyoGoesBackAndForthAndNeverCompletes) {
     EXPECT_FALSE(completed);
 }
 
+// Tweens made in code are not checked as a scene's are: a duration or delay past any game must
+// still play as a very slow tween (or one that waits), not overflow its microseconds.
+TEST_F(TweensTest, TimesPastAnyGameMoveSlowlyInsteadOfOverflowing) {
+    struct Case {
+        double duration, delay;
+        bool yoyo;
+    } cases[] = {{5e12, 0, true}, {1e300, 0, true}, {5e12, 0, false}, {0.5, 1e300, false}, {0.5, 5e12, true}};
+    for (auto& c : cases) {
+        target().localRotation = 0;
+        auto s = settings(TweenKind::LocalRotation, {90, 0, 0}, c.duration);
+        s.ease = easingByName("Linear");
+        s.delay = c.delay;
+        s.yoyo = c.yoyo;
+        engine().tweens().add(s);
+        engine().runFrames(60);
+        EXPECT_NEAR(target().localRotation, 0, 1e-3) << c.duration << " after " << c.delay;
+        EXPECT_EQ(engine().tweens().count(), 1u);
+        engine().tweens().clear();
+    }
+}
+
 TEST_F(TweensTest, ATweenEndsQuietlyWhenItsTargetGoes) {
     auto& tw = engine().tweens();
     auto s = settings(TweenKind::Fill, {0, 0, 0});

@@ -117,8 +117,9 @@ void Animator::pose() {
     SceneObject& o = object();
     const AnimationState& s = *state_;
     if (!s.frames.empty()) {
-        const auto shown = static_cast<std::size_t>(static_cast<double>(timeUs_) * s.fps / 1e6 + 1e-9);
-        const Sprite& sprite = s.frames[std::min(shown, s.frames.size() - 1)];
+        const double last = static_cast<double>(s.frames.size() - 1);
+        const auto shown = static_cast<std::size_t>(std::clamp(static_cast<double>(timeUs_) * s.fps / 1e6 + 1e-9, 0.0, last));
+        const Sprite& sprite = s.frames[shown];
         if (auto* r = o.get<SpriteRenderer>()) r->sprite = sprite;
         else if (auto* image = o.get<UIImage>()) image->sprite = sprite;
     }

@@ -35,7 +35,8 @@ void ParticleEffect::update() {
     if (durationUs > 0) emitUs = std::min(stepUs, durationUs - emittedUs_);
     emittedUs_ += emitUs;
     owed_ += static_cast<double>(rate) * static_cast<double>(emitUs) / 1e6;
-    const int due = static_cast<int>(owed_);
+    // No more than the effect holds: a rate set in code is not held to a scene's limits.
+    const int due = static_cast<int>(std::min(owed_, double(kMaxParticles)));
     owed_ -= due;
     emit(due);
     if (durationUs > 0 && emittedUs_ >= durationUs) emitting_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 namespace velmora {
@@ -21,7 +22,15 @@ public:
         deltaUs_ = paused_ ? 0 : stepUs;
         nowUs_ += deltaUs_;
     }
-    static std::int64_t toUs(double seconds) { return static_cast<std::int64_t>(seconds * 1e6 + 0.5); }
+    // Seconds past about 35 years (or not a number) come from no scene the game can play: they
+    // are held there, so that sums and doubles of a duration stay inside the integer.
+    static constexpr std::int64_t kLongestUs = std::int64_t{1} << 50;
+    static std::int64_t toUs(double seconds) {
+        const double us = seconds * 1e6 + 0.5;
+        if (!(us > -static_cast<double>(kLongestUs))) return std::isnan(us) ? 0 : -kLongestUs;
+        if (!(us < static_cast<double>(kLongestUs))) return kLongestUs;
+        return static_cast<std::int64_t>(us);
+    }
 
 private:
     std::int64_t nowUs_ = 0;

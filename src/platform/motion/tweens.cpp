@@ -108,6 +108,7 @@ void Tweens::step() {
             p = 1;
             finished = !t->settings.yoyo;
         } else if (t->settings.yoyo) {
+            // A duration is held far below half the integer's range (Time::toUs), so its double fits.
             const std::int64_t cycle = runUs % (2 * durUs);
             p = static_cast<float>(cycle <= durUs ? cycle : 2 * durUs - cycle) / static_cast<float>(durUs);
         } else {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace velmora {
 
@@ -75,7 +76,8 @@ void DrawOps::copy(SDL_Texture* texture, const SDL_Rect& src, Placement at, Loca
     const float s = map_.scale;
     if (at.degrees == 0) {
         const SDL_FRect dst = snapped(at.centre, rect);
-        if (dst.w <= 0 || dst.h <= 0) return;
+        if (!(dst.w > 0 && dst.h > 0)) return;
+        if (dst.w > kLargestCopyPx || dst.h > kLargestCopyPx) return copyCut(texture, src, dst, flip);
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
         else
@@ -89,6 +91,57 @@ void DrawOps::copy(SDL_Texture* texture, const SDL_Rect& src, Placement at, Loca
     const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
     // SDL turns clockwise on a y-down picture; ours turn counterclockwise with y up.
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, -at.degrees, nullptr, flip);
+}
+
+namespace {
+
+// Along one axis of a copy cut to the picture: texels [src, src + texels) onto [at, at + length).
+struct Piece {
+    int src, texels;
+    float at, length;
+};
+
+// The pieces of `texels` texels from `src` on, drawn over [at, at + length), that land inside
+// [lo, hi): all that show in one piece, or, where one texel is wider than the picture, each texel
+// that shows (at most two) cut to the picture. `mirrored` counts the texels from the far end.
+std::vector<Piece> cutAxis(int src, int texels, float at, float length, float lo, float hi, bool mirrored) {
+    std::vector<Piece> pieces;
+    if (texels <= 0 || !(length > 0) || !(double(at) < hi && double(at) + length > lo)) return pieces;
+    const double perTexel = double(length) / texels;
+    // In doubles: a float loses the picture's pixels beside a length like this.
+    auto texelAt = [&](float x) { return std::clamp((double(x) - at) / perTexel, 0.0, double(texels)); };
+    // At least the one texel that `lo` lands in, however wide it is.
+    const int first = std::min(int(std::floor(texelAt(lo))), texels - 1);
+    const int last = std::max(first + 1, int(std::ceil(texelAt(hi))));
+    auto texel = [&](int from, int count) { return mirrored ? src + texels - from - count : src + from; };
+    if (perTexel * 2 < hi - lo) {
+        pieces.push_back({texel(first, last - first), last - first, float(double(at) + first * perTexel),
+                          float((last - first) * perTexel)});
+        return pieces;
+    }
+    for (int t = first; t < last; ++t) {
+        const double from = std::max(double(at) + t * perTexel, double(lo));
+        const double to = std::min(double(at) + (t + 1) * perTexel, double(hi));
+        if (to > from) pieces.push_back({texel(t, 1), 1, float(from), float(to - from)});
+    }
+    return pieces;
+}
+
+}  // namespace
+
+void DrawOps::copyCut(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip flip) {
+    const SDL_Rect& v = map_.viewport;
+    const bool flipX = flip & SDL_FLIP_HORIZONTAL, flipY = flip & SDL_FLIP_VERTICAL;
+    const auto xs = cutAxis(src.x, src.w, dst.x, dst.w, float(v.x), float(v.x + v.w), flipX);
+    const auto ys = cutAxis(src.y, src.h, dst.y, dst.h, float(v.y), float(v.y + v.h), flipY);
+    for (const Piece& x : xs)
+        for (const Piece& y : ys) {
+            const SDL_Rect part{x.src, y.src, x.texels, y.texels};
+            const SDL_FRect onto{x.at, y.at, x.length, y.length};
+            // A single texel looks the same either way round.
+            const int mirror = (flipX && x.texels > 1 ? SDL_FLIP_HORIZONTAL : 0) | (flipY && y.texels > 1 ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(renderer_, texture, &part, &onto, 0, nullptr, static_cast<SDL_RendererFlip>(mirror));
+        }
 }
 
 void DrawOps::sliced(SDL_Texture* texture, const SDL_Rect& src, Edges srcEdges, Placement at, LocalRect rect,

@@ -27,6 +27,11 @@ struct LocalRect {
 // The drawing primitives of a frame, on one SDL renderer and one mapping of the reference screen.
 class DrawOps {
 public:
+    // The largest picture the game makes (--size stops there). SDL stretches a copy through a
+    // scratch picture as large as the whole rect (and only up to 65535 px a side): an upright rect
+    // past this, from a size no scene may give, is cut to the picture first.
+    static constexpr int kLargestCopyPx = 8192;
+
     DrawOps(SDL_Renderer* renderer, SDL_Texture* disc) : renderer_(renderer), disc_(disc) {}
     void setMap(const ScreenMap& map) { map_ = map; }
     const ScreenMap& map() const { return map_; }
@@ -59,6 +64,8 @@ public:
     SDL_FRect snapped(Vec2 centre, LocalRect rect) const;
 
 private:
+    void copyCut(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip flip);
+
     SDL_Renderer* renderer_;
     SDL_Texture* disc_;
     ScreenMap map_;

@@ -35,6 +35,13 @@ Placement uiPlacement(const SceneObject& object) { return {Camera::uiToScreen(ob
 
 int part(int whole, float fill) { return std::max(1, static_cast<int>(std::lround(whole * fill))); }
 
+// A drawn length in whole pixels. Past any picture (or not a number: a scale no scene should give)
+// it is held at a bound far past the fitted copies, instead of overflowing the int.
+int wholePixels(float length) {
+    constexpr float kPastAnyPicture = 1 << 20;
+    return length > 0 ? static_cast<int>(std::min(length, kPastAnyPicture)) : 0;
+}
+
 }  // namespace
 
 void FramePainter::paint(Color top, Color bottom) {
@@ -162,8 +169,8 @@ void FramePainter::paintSliced(const SceneObject& object, const UIImage& image, 
     SDL_Rect src;
     SDL_Texture* texture = nullptr;
     if (at.degrees == 0 && flip == SDL_FLIP_NONE && !sprite->resourcePath.empty())
-        texture = sizedTexture(sprite, object, std::max(1, int(std::lround(own.x * k * scale.x * pixels))),
-                               std::max(1, int(std::lround(own.y * k * scale.y * pixels))), tint, src);
+        texture = sizedTexture(sprite, object, std::max(1, wholePixels(std::round(own.x * k * scale.x * pixels))),
+                               std::max(1, wholePixels(std::round(own.y * k * scale.y * pixels))), tint, src);
     if (!texture) {
         texture = textureOf(sprite, object);
         src = wholeOf(*sprite);
@@ -197,7 +204,7 @@ void FramePainter::paintText(const SceneObject& object, const UIText& text) {
     if (text.text.empty() || isGone(text.color.a())) return;
     // Rendered white and tinted when drawn, so colour changes and fades reuse one picture.
     const FontKind kind = text.title ? FontKind::Title : FontKind::Ui;
-    const int wrap = std::max(0, static_cast<int>(object.size.x));
+    const int wrap = wholePixels(object.size.x);
     auto image = engine_.fonts().renderText(kind, text.fontSize, text.text, {255, 255, 255, 255}, wrap, text.align);
     Color tint = text.color;
     // An emoji in the text keeps its own colours: such a text is rendered in its colour, untinted.
@@ -237,7 +244,7 @@ SDL_Texture* FramePainter::wholeTexture(const Sprite& sprite, const SceneObject&
     src = wholeOf(*sprite);
     if (at.degrees != 0 || flip != SDL_FLIP_NONE || isGone(tint.a())) return textureOf(sprite, object);
     const SDL_FRect dst = ops_.snapped(at.centre, rect);
-    return sizedTexture(sprite, object, static_cast<int>(dst.w), static_cast<int>(dst.h), tint, src, text);
+    return sizedTexture(sprite, object, wholePixels(dst.w), wholePixels(dst.h), tint, src, text);
 }
 
 SDL_Texture* FramePainter::sizedTexture(const Sprite& sprite, const SceneObject& object, int width, int height,
@@ -248,7 +255,9 @@ SDL_Texture* FramePainter::sizedTexture(const Sprite& sprite, const SceneObject&
     const bool opaque = asked.a == 255;
     const SDL_Color colour = opaque ? asked : SDL_Color{255, 255, 255, 255};
     const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255;
-    if (width == src.w && height == src.h && white) return textureOf(sprite, object);
+    // Larger than any picture, only a part is drawn: no copy of the whole is made.
+    if ((width == src.w && height == src.h && white) || width > DrawOps::kLargestCopyPx || height > DrawOps::kLargestCopyPx)
+        return textureOf(sprite, object);
     // Art and text are read-only; a picture made in code (a painting canvas) changes in parts.
     const bool changes = sprite->resourcePath.empty() && !text;
     SDL_Texture* texture = textures_.fitted(sprite, greyed(object), width, height, colour, changes);
