@@ -136,13 +136,13 @@ Resources::Art Resources::resolve(const std::string& resourcePath, bool ownFiles
         return {};
     }
     if (ownFiles) {
-        if (auto file = assetFile(resourcePath)) return {Source::Asset, file, {}};
-        if (auto file = firstFile(folders_.assets, resourcePath, kSvgExtensions)) return {Source::Svg, file, {}};
+        if (auto file = assetFile(resourcePath)) return {Source::Asset, file, {}, false, {}};
+        if (auto file = firstFile(folders_.assets, resourcePath, kSvgExtensions)) return {Source::Svg, file, {}, false, {}};
     }
     const auto stem = emoji_.stemFor(resourcePath);
     if (!stem) return {};
-    if (*stem == EmojiTable::kNoArt) return {Source::Blank, {}, {}};
-    Art found{Source::Emoji, emojiFile(*stem), vectorFile(*stem)};
+    if (*stem == EmojiTable::kNoArt) return {Source::Blank, {}, {}, false, {}};
+    Art found{Source::Emoji, emojiFile(*stem), vectorFile(*stem), false, {}};
     if (found.file || found.vector) return found;
     if (folders_.emoji) log_.warn("sprite \"" + resourcePath + "\" maps to emoji " + *stem + ", which the emoji set lacks");
     return {};
@@ -242,7 +242,7 @@ CharPicture Resources::emojiFor(std::u32string_view codes, int px) {
         }
         // A selector typed after a picture that needs none belongs to it.
         const std::size_t length = n < codes.size() && codes[n] == kEmojiStyle ? n + 1 : n;
-        const Art found{Source::Emoji, emojiFile(stem), std::nullopt};
+        const Art found{Source::Emoji, emojiFile(stem), std::nullopt, false, {}};
         if (!found.file) return {};
         return {emoji(found, stem, px, px), length};
     }
