@@ -78,7 +78,7 @@ if ((ci)); then
   # reloading), so a commit gives the same inputs and the same result every time.
   limit=1800
   # Comparisons' operands (paths with the process id, file numbers) are not fed back either.
-  args=(-seed="$seed" -reload=0 -use_cmp=0 -use_memmem=0 -print_final_stats=1)
+  args=(-seed="$seed" -reload=0 -use_cmp=0 -use_memmem=0 -use_counters=0 -print_final_stats=1)
 else
   limit=$((seconds + 120))
   args=(-max_total_time="$seconds" -print_final_stats=1)
