@@ -95,7 +95,11 @@ void AudienceNetworkController::load(const FullScreenKind& kind) {
     };
     ad->onClosed = [this, &kind, weak] {
         log(kind.closedLine);
-        if (kind.rewarded) rewardClosed();
+        if (kind.rewarded) {
+            auto closed = weak.lock();
+            lastVideoWatched = closed && closed->watchedToEnd();
+            rewardClosed();
+        }
         if (auto closed = weak.lock()) closed->dispose();
         load(kind);
     };

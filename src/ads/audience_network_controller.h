@@ -41,6 +41,9 @@ public:
     std::shared_ptr<velmora::FullScreenAd> rewardedVideoAd;
     bool isRewardedAdLoaded = false;
     std::function<void()> onRewardedVideoCompleted;
+    // Whether the rewarded video that closed last was watched to its end (its reward still runs
+    // on any close; an unlock that asks for the whole video reads this).
+    bool lastVideoWatched = false;
     velmora::ObjectRef listenerObj;
     int bannerRecheckCounter = 0;
     int interRecheckCounter = 0;

@@ -31,6 +31,8 @@ public:
     // `onRewarded` runs once, when the video has been shown and closed; never when none could be shown.
     void ShowRewardedVideo(int sceneIndex, std::function<void()> onRewarded);
     bool IsRewardedVideoLoaded(int sceneIndex);
+    // Whether the rewarded video that closed last ran to its end, not closed early by the player.
+    bool RewardedVideoWatched() { return network().lastVideoWatched; }
     void HideAllAds();
 
     // Raised whenever a shown rewarded video closes.

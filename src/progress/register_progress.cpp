@@ -8,6 +8,7 @@
 #include "progress/fortune_wheel_manager.h"
 #include "progress/input_echo.h"
 #include "progress/load_scene_script.h"
+#include "progress/locked_item.h"
 #include "progress/profile_user.h"
 #include "progress/reward_anim.h"
 #include "progress/reward_card.h"
@@ -29,6 +30,7 @@ void registerProgress(Registry& r) {
     r.add<SpiningManager>("SpiningManager");
     r.add<Profile_user>("Profile_user");
     r.add<InputEcho>("InputEcho");
+    r.add<LockedItem>("LockedItem");
 }
 
 }  // namespace velmora

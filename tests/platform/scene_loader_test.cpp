@@ -125,6 +125,30 @@ TEST_F(SceneLoaderTest, PiecesFromCommonAreIncludedWithOverrides) {
     takeFailures();
 }
 
+// One piece serves entries that differ below its first object: "set" patches them by path.
+TEST_F(SceneLoaderTest, AnIncludeSetsWhatDiffersBelowThePiece) {
+    write("common/entry.json", R"({"objects": [{"name": "Entry", "behaviours": [{"class": "Keeper", "fields": {"count": 1}}],
+        "children": [{"name": "Lock", "children": [{"name": "Price", "components": {"text": {"text": "0", "size": 30}}}]}]}]})");
+    const std::string fault = load("scene.json", R"({"objects": [
+        {"include": "common/entry.json", "name": "Np_1"},
+        {"include": "common/entry.json", "name": "Np_2", "set": {"": {"behaviours": [{"class": "Keeper", "fields": {"count": 2}}]},
+                                                                  "Lock/Price": {"components": {"text": {"text": "250"}}}}}]})");
+    ASSERT_EQ(fault, "");
+    SceneObject* first = engine().sceneRoot()->findPath("Np_1");
+    SceneObject* second = engine().sceneRoot()->findPath("Np_2");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->get<Keeper>()->count, 1);
+    EXPECT_EQ(second->get<Keeper>()->count, 2);
+    EXPECT_EQ(first->findPath("Lock/Price")->get<UIText>()->text, "0");
+    EXPECT_EQ(second->findPath("Lock/Price")->get<UIText>()->text, "250");
+    EXPECT_EQ(second->findPath("Lock/Price")->get<UIText>()->fontSize, 30) << "a patch keeps what it does not name";
+
+    const std::string missing = load("missing.json", R"({"objects": [{"include": "common/entry.json", "set": {"Lock/Cost": {}}}]})",
+                                     engine().create("Elsewhere"));
+    EXPECT_NE(missing.find("common/entry.json has no \"Lock/Cost\""), std::string::npos) << missing;
+    takeFailures();
+}
+
 TEST_F(SceneLoaderTest, AFailedLoadLeavesNothingBehind) {
     engine().create("Existing");
     const Camera before = engine().camera();

@@ -106,7 +106,10 @@ void AdNetwork::frame() {
         if (unit->state_ == AdUnit::State::Loading) {
             if ((unit->remainingUs_ -= step) <= 0) finishLoad(*unit);
         } else if (unit.get() == onScreen_) {
-            if ((unit->remainingUs_ -= step) <= 0) close(*onScreen_);
+            if ((unit->remainingUs_ -= step) <= 0) {
+                onScreen_->watchedToEnd_ = true;
+                close(*onScreen_);
+            }
         }
     }
     deliver();
@@ -158,6 +161,7 @@ bool AdNetwork::showBanner(BannerAd& banner, AdFrame frame) {
 bool AdNetwork::showCard(FullScreenAd& ad) {
     if (ad.state_ != AdUnit::State::Loaded || onScreen_) return false;
     ad.state_ = AdUnit::State::Showing;
+    ad.watchedToEnd_ = false;
     ad.remainingUs_ = Time::toUs(settings_.lengthSeconds);
     onScreen_ = &ad;
     // A drag under way ends here: from now on the pointer talks to the card only.

@@ -96,7 +96,13 @@ public:
     FullScreenAd(AdNetwork& network, AdKind kind, std::string placement);
     // Shows a loaded ad when no other full-screen ad is on screen.
     bool show();
+    // Whether its last showing ran its whole length, rather than being closed early.
+    bool watchedToEnd() const { return watchedToEnd_; }
     std::function<void()> onClosed;
+
+private:
+    friend class AdNetwork;
+    bool watchedToEnd_ = false;
 };
 
 struct AdSettings {

@@ -189,13 +189,14 @@ private:
 
     void include(const json& j, SceneObject& parent, int depth, const std::string* rename) {
         const std::string where = pathOf(parent);
-        if (auto err = checkKeys(j, {"include", "name", "active", "position", "rotation", "scale", "size"}); !err.empty())
+        if (auto err = checkKeys(j, {"include", "name", "active", "position", "rotation", "scale", "size", "set"}); !err.empty())
             throw Fault{where, err};
         if (depth >= kMaxIncludeDepth) throw Fault{where, "pieces include each other too deeply"};
         json piece;
         const std::string file = j["include"].is_string() ? j["include"].get<std::string>() : "";
         if (auto err = loader_.parse(file, piece); !err.empty()) throw Fault{where, err};
         if (!piece.contains("objects") || !piece["objects"].is_array()) throw Fault{where, file + ": a piece needs a list of \"objects\""};
+        if (j.contains("set")) setInPiece(j["set"], piece, where, file);
         // Overrides apply to the piece's first object; its new name counts before its own.
         std::string name;
         if (j.contains("name")) {
@@ -214,6 +215,28 @@ private:
         if (SceneObject* first = parent.child(before)) {
             currentPath_ = first->path();
             transform(j, *first);
+        }
+    }
+
+    // "set": {"Lock/Price": {...}} merges each patch into the object at that path of names below the
+    // piece's first object ("" is the first object itself), so one piece serves many entries that
+    // differ in a picture, a text or a field.
+    static void setInPiece(const json& set, json& piece, const std::string& where, const std::string& file) {
+        if (!set.is_object()) throw Fault{where, "set: expected an object keyed by paths"};
+        if (piece["objects"].empty()) throw Fault{where, file + ": nothing to set"};
+        for (auto& [path, patch] : set.items()) {
+            json* at = &piece["objects"][0];
+            std::stringstream names(path);
+            for (std::string name; std::getline(names, name, '/');) {
+                json* next = nullptr;
+                if (at->contains("children") && (*at)["children"].is_array())
+                    for (json& child : (*at)["children"])
+                        if (child.is_object() && child.value("name", "") == name) next = &child;
+                if (!next) throw Fault{where, "set: " + file + " has no \"" + path + "\""};
+                at = next;
+            }
+            if (!patch.is_object()) throw Fault{where, "set: " + path + ": expected an object"};
+            at->merge_patch(patch);
         }
     }
 

@@ -11,7 +11,10 @@ constexpr int kMainMenu = 1;  // the splash comes before it, and the menu shows 
 
 void BannerOnDirectEntry::start() {
     engine().keepAcrossScenes(object());
-    if (engine().sceneIndex() > kMainMenu) QuillonStudio::QuillonAds::Instance().ShowBanner(0);
+    if (engine().sceneIndex() <= kMainMenu) return;
+    QuillonStudio::QuillonAds& ads = QuillonStudio::QuillonAds::Instance();
+    ads.ShowBanner(0);
+    ads.LoadRewardedVideo();
 }
 
 }  // namespace velmora
