@@ -1,5 +1,6 @@
 // Draws the art we ship ourselves into assets/: the story cards, the game's icon, and the places
-// (scene backgrounds) painted as SVG under tools/art, each at its own size. The plain UI shapes
+// (scene backgrounds) painted as SVG under tools/art, each at its own size, and the nail studio's
+// paints, patterns and beads composed as SVG for each nail shape (nail_art.cpp). The plain UI shapes
 // (pill, disc, panel, bars) are SVG files in assets/UI, drawn at the size each scene shows them.
 // Given the vector emoji folder too, it also writes the princess busts whose hair the set draws
 // otherwise than the girl's portrait, recoloured or regrown as tools/art/Velmora/hair.json says.
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "busts.h"
+#include "nail_art.h"
 #include "platform/core/log.h"
 #include "platform/render/fonts.h"
 #include "platform/render/image.h"
@@ -116,12 +118,10 @@ void drawIcon(Fonts& fonts, const std::filesystem::path& file, Log& log) {
     save(s.get(), file, log);
 }
 
-// Draws one SVG at the size its document gives into a PNG.
-bool drawSvg(const std::filesystem::path& svg, const std::filesystem::path& png, Log& log) {
-    GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(svg.c_str(), &error);
+// Draws one SVG at the size its document gives into a PNG; `handle` is taken over.
+bool drawHandle(RsvgHandle* handle, GError* error, const std::string& svg, const std::filesystem::path& png, Log& log) {
     if (!handle) {
-        log.error(svg.string() + ": " + error->message);
+        log.error(svg + ": " + error->message);
         g_error_free(error);
         return false;
     }
@@ -137,7 +137,7 @@ bool drawSvg(const std::filesystem::path& svg, const std::filesystem::path& png,
     cairo_surface_destroy(target);
     g_object_unref(handle);
     if (!ok) {
-        log.error(svg.string() + ": " + error->message);
+        log.error(svg + ": " + error->message);
         g_error_free(error);
         return false;
     }
@@ -150,6 +150,17 @@ bool drawSvg(const std::filesystem::path& svg, const std::filesystem::path& png,
         px[i] = a << 24 | un(px[i] >> 16 & 255) << 16 | un(px[i] >> 8 & 255) << 8 | un(px[i] & 255);
     }
     return save(s.get(), png, log);
+}
+
+bool drawSvg(const std::filesystem::path& svg, const std::filesystem::path& png, Log& log) {
+    GError* error = nullptr;
+    return drawHandle(rsvg_handle_new_from_file(svg.c_str(), &error), error, svg.string(), png, log);
+}
+
+bool drawSvgText(const std::string& text, const std::filesystem::path& png, Log& log) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+    return drawHandle(handle, error, png.string(), png, log);
 }
 
 }  // namespace
@@ -169,6 +180,8 @@ int main(int argc, char** argv) {
         }
     for (int i = 0; i < 13; ++i) drawCard(fonts, kCards[i], out / ("Story/card_" + std::to_string(i) + ".png"), log);
     drawIcon(fonts, out / "icon.png", log);
+    if (!drawNailArt(out, [&log](const std::string& svg, const std::filesystem::path& png) { return drawSvgText(svg, png, log); }))
+        return 1;
     if (argc == 4 && !drawBusts(out, svgDir / "Velmora/hair.json", argv[3], log)) return 1;
     std::printf("art written to %s\n", out.string().c_str());
     return 0;

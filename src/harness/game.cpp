@@ -4,6 +4,7 @@
 #include "activities/health/register_health.h"
 #include "activities/kitchen/register_kitchen.h"
 #include "activities/quiz/register_quiz.h"
+#include "activities/nailart/register_nailart.h"
 #include "activities/spa/register_spa.h"
 #include "ads/register_ads.h"
 #include "harness/art_sets.h"
@@ -52,6 +53,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerCleaning(engine->registry());
     registerQuiz(engine->registry());
     registerSpa(engine->registry());
+    registerNailart(engine->registry());
     return engine;
 }
 

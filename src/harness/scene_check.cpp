@@ -35,14 +35,25 @@ void reportSmallText(SceneObject& o, const std::string& file, const std::functio
 
 bool isControl(const SceneObject& o) { return o.get<Button>() || o.get<Toggle>() || o.get<InputField>(); }
 
-// Whether a press at the world point lands on `o` itself, as the pointer sees it.
-bool takesPressAt(const SceneObject& o, Vec2 at) {
+// A point of `o`'s own space in the space of its ancestor `to`, through the local transforms in
+// between only: a card kept at scale 0 until it pops in still has its labels where they will show.
+Vec2 inSpaceOf(const SceneObject& o, const SceneObject& to, Vec2 at) {
+    for (const SceneObject* p = &o; p && p != &to; p = p->parent()) {
+        const float r = p->localRotation * 3.14159265f / 180, c = std::cos(r), s = std::sin(r);
+        const Vec2 scaled{at.x * p->localScale.x, at.y * p->localScale.y};
+        at = {p->localPosition.x + c * scaled.x - s * scaled.y, p->localPosition.y + s * scaled.x + c * scaled.y};
+    }
+    return at;
+}
+
+// Whether a press at the label's centre lands on `o` itself, as the pointer sees it.
+bool takesPressAt(const SceneObject& o, const SceneObject& label) {
     const auto* image = o.get<UIImage>();
     const auto* text = o.get<UIText>();
     const bool takes = isControl(o) || (image && image->enabled && image->raycastTarget) ||
                        (text && text->enabled && text->raycastTarget);
     if (!takes) return false;
-    const Vec2 local = o.inverseTransformPoint(at);
+    const Vec2 local = &o == &label ? Vec2{0, 0} : inSpaceOf(label, o, {0, 0});
     return std::abs(local.x) <= o.size.x / 2 && std::abs(local.y) <= o.size.y / 2;
 }
 
@@ -54,10 +65,9 @@ void reportLabelOutsidePress(SceneObject& o, const std::string& file, const std:
         for (const SceneObject* p = o.parent(); p && !p->get<Canvas>() && !control; p = p->parent())
             if (isControl(*p)) control = p;
         if (control) {
-            const Vec2 centre = o.transformPoint({0, 0});
             bool pressed = false;
             for (const SceneObject* p = &o; p && !pressed; p = p == control ? nullptr : p->parent())
-                pressed = takesPressAt(*p, centre);
+                pressed = takesPressAt(*p, o);
             auto local = [](const SceneObject& x) { return x.path().substr(x.path().find('/') + 1); };
             if (!pressed)
                 report(file + ": " + local(o) + ": label \"" + t->text + "\" lies outside its button " + local(*control) +

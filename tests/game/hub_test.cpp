@@ -171,7 +171,7 @@ TEST(Hub, APlaceWhoseSceneIsNotBuiltSaysComingSoonAndOpensNothing) {
     };
     const Case cases[] = {{"Medical", true},        {"Kitchen", true},        {"Spabeauty", true},
                           {"Glamselection", false}, {"Quiz selection", true}, {"HallClean", true},
-                          {"NAILArt", false},       {"Fashion _contest", false}, {"TrendyDressup", false},
+                          {"NAILArt", true},        {"Fashion _contest", false}, {"TrendyDressup", false},
                           {"Jewelry", false},       {"HairSalon", false}};
     for (const Case& c : cases) {
         Harness h;

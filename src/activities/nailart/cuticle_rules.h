@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+
+#include "activities/nailart/nail_studio.h"
+
+namespace velmora {
+
+// The five cuticles in the order the remover tests them, and the flag each sets when it is done.
+struct Cuticle {
+    const char* finger;
+    bool NailStudio::*done;
+};
+inline constexpr std::array<Cuticle, 5> kCuticles{{
+    {"thumb", &NailStudio::cuticle_helper1},
+    {"ring-finger", &NailStudio::cuticle_helper2},
+    {"middle-finger", &NailStudio::cuticle_helper3},
+    {"forefinger", &NailStudio::cuticle_helper4},
+    {"little finger", &NailStudio::cuticle_helper5},
+}};
+
+// How far each push takes a cuticle back, and where it counts as done, for the hand and the foot.
+struct CuticleRule {
+    const char* sceneName;  // Scene_name while the rule holds
+    float threshold;        // the four larger fingers
+    float littleThreshold;  // "little finger"
+    float step;
+};
+inline constexpr std::array<CuticleRule, 2> kCuticleRules{{
+    {"Hand", 0, 0, 0.05f},
+    {"Foot", 0.25f, 0.2f, 0.07f},
+}};
+
+}  // namespace velmora
