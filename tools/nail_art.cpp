@@ -157,7 +157,8 @@ std::string fiveNails(Layer layer, const std::string& outline, int item, const s
 std::string icon(Layer layer, const std::string& outline, int item) {
     std::string body = layer == Layer::Pattern ? nailBody(Layer::Shade, outline, item, 0) : "";
     body += nailBody(layer, outline, item, 1);
-    const Bed big{96, 100, 0, 1.5};
+    // A bead fills its button; a nail stands in it whole.
+    const Bed big = layer == Layer::Bead ? Bed{96, 80, 0, 4} : Bed{96, 100, 0, 1.5};
     return doc(192, 192, defsFor(layer, item), place(big, body));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "activities/nailart/nail_studio.h"
@@ -44,6 +45,24 @@ struct NailArt {
     }
 };
 
+// Foot art opened straight, its intro played.
+struct FootArt {
+    Harness h;
+    FootArt() {
+        h.openScene("FootArt");
+        h.wait(1.2);
+    }
+    NailStudio& studio() { return *h.engine().all<NailStudio>().front(); }
+    void toPanels() {
+        h.tap("Cuticle_btn");
+        h.wait(0.6);
+        for (const char* toe : {"thumb", "forefinger", "middle-finger", "ring-finger", "little finger"}) h.rub("Cuticle_remover", toe, 0.5);
+        h.wait(0.5);
+        h.tap("Basecoat_btn");
+        h.wait(2.2);
+    }
+};
+
 // Moves the held remover onto `finger` and over it, one movement a frame, `moves` times.
 void pushBack(Harness& h, const std::string& finger, int moves) {
     const Vec2 at = h.screenPositionOf(finger);
@@ -62,16 +81,23 @@ TEST(NailArt, EachCuticleCountsOnTheMoveAfterItsLastPushByTheScenesRule) {
                          Case{"Foot", "middle-finger", &NailStudio::cuticle_helper3, 11},
                          Case{"Foot", "little finger", &NailStudio::cuticle_helper5, 12}}) {
         SCOPED_TRACE(std::string(c.sceneName) + " " + c.finger);
-        NailArt art;
-        art.toRemover();
-        art.h.setRecord("Scene_name", c.sceneName);
-        ASSERT_TRUE(art.h.press("Cuticle_remover"));
-        pushBack(art.h, c.finger, c.lowered);
-        EXPECT_FALSE(art.studio().*c.flag);
-        pushBack(art.h, c.finger, 1);
-        EXPECT_TRUE(art.studio().*c.flag);
-        art.h.release();
-        EXPECT_TRUE(art.h.failures().empty());
+        const bool foot = std::string(c.sceneName) == "Foot";
+        std::optional<NailArt> hand;
+        std::optional<FootArt> toes;
+        if (foot) toes.emplace();
+        else hand.emplace();
+        Harness& h = foot ? toes->h : hand->h;
+        if (foot) h.tap("Cuticle_btn"), h.wait(0.6);
+        else hand->toRemover();
+        EXPECT_EQ(h.record("Scene_name"), c.sceneName);
+        NailStudio& studio = *h.engine().all<NailStudio>().front();
+        ASSERT_TRUE(h.press("Cuticle_remover"));
+        pushBack(h, c.finger, c.lowered);
+        EXPECT_FALSE(studio.*c.flag);
+        pushBack(h, c.finger, 1);
+        EXPECT_TRUE(studio.*c.flag);
+        h.release();
+        EXPECT_TRUE(h.failures().empty());
     }
 }
 
@@ -162,6 +188,61 @@ TEST(NailArt, TheRightHandMirrorsItsCuticles) {
     EXPECT_EQ(art.h.engine().prefs().getInt("Hand"), 2);
     EXPECT_TRUE(art.h.visible(*art.h.resolve("Right_hand")));
     EXPECT_FLOAT_EQ(art.h.resolve("thumb")->localPosition.x, -x);
+}
+
+TEST(NailArt, OnlyHandArtHasAShapeStepBeforeTheBaseCoat) {
+    auto pressable = [](Harness& h, const char* name) {
+        SceneObject* o = h.engine().find(name, nullptr, false);
+        return o && o->get<Button>()->interactable;
+    };
+    NailArt hand;
+    hand.toRemover();
+    for (const char* finger : {"thumb", "ring-finger", "middle-finger", "forefinger", "little finger"})
+        hand.h.rub("Cuticle_remover", finger, 0.6);
+    hand.h.wait(0.5);
+    EXPECT_TRUE(pressable(hand.h, "Nailshape_btn"));
+    EXPECT_FALSE(pressable(hand.h, "Basecoat_btn"));
+
+    FootArt foot;
+    foot.h.tap("Cuticle_btn");
+    foot.h.wait(0.6);
+    for (const char* toe : {"thumb", "forefinger", "middle-finger", "ring-finger", "little finger"})
+        foot.h.rub("Cuticle_remover", toe, 0.5);
+    foot.h.wait(0.5);
+    EXPECT_EQ(foot.h.engine().find("Nailshape_btn", nullptr, false), nullptr);
+    EXPECT_TRUE(pressable(foot.h, "Basecoat_btn"));
+    EXPECT_FALSE(pressable(foot.h, "Cuticle_btn"));
+}
+
+TEST(FootArt, ABeadChosenTakesTheMarkAndLeavesTheOtherBeadButtonsShowing) {
+    FootArt foot;
+    foot.toPanels();
+    foot.h.tap("Beads_Panel");
+    foot.h.tap("FootArt_Beads4/Emerald");
+    foot.h.tap("FootArt_Beads1/Pearl");
+    EXPECT_EQ(foot.h.spriteOf(*foot.h.resolve("Foot_beads")), "Pearl");
+    for (int i = 1; i <= 6; ++i) {
+        const std::string entry = "FootArt_Beads" + std::to_string(i);
+        SCOPED_TRACE(entry);
+        EXPECT_TRUE(foot.h.resolve(entry + "/#0")->get<UIImage>()->enabled);
+        EXPECT_EQ(foot.h.resolve(entry)->get<UIImage>()->enabled, i == 1);
+    }
+}
+
+TEST(FootArt, TheStripSlidesOnTheFirstBackOnlyAndTheThirdEndsTheActivity) {
+    FootArt foot;
+    foot.toPanels();
+    SceneObject* strip = foot.h.resolve("Container");
+    for (int back = 1; back <= 3; ++back) {
+        foot.h.tap(back == 2 ? "Pattern_Panel" : "Nailpaint_Panel");
+        foot.h.tap("Back_btn");
+        foot.h.wait(0.5);
+        EXPECT_FLOAT_EQ(strip->localPosition.x, back == 1 ? -825 : -797) << back;
+        strip->localPosition.x = -797;  // where it started: a later back leaves it there
+        EXPECT_EQ(foot.studio().Mainhelper1, back == 3) << back;
+    }
+    foot.h.wait(1);
+    EXPECT_TRUE(foot.h.visible(*foot.h.resolve("Next_btn")));
 }
 
 }  // namespace

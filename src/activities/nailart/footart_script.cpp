@@ -45,6 +45,12 @@ std::vector<ObjectRef> FootArt_script::entries() const {
     return all;
 }
 
+// No hand to choose: the remover is the first thing on offer.
+void FootArt_script::start() {
+    NailStudio::start();
+    offer("Cuticle_btn");
+}
+
 void FootArt_script::baseCoatDone() { greyButton(find("Basecoat_btn")); }
 
 void FootArt_script::Panel_selection(SceneObject* pressed) {

@@ -17,6 +17,7 @@ public:
     static FootArt_script* instance(Engine& engine);
     static void describe(Description<FootArt_script>& d);
 
+    void start() override;
     void Back_btn();
     void ShowRewardedVideo(SceneObject* pressed);
     void yes_btn() { askVideo(); }
