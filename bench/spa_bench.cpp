@@ -1,5 +1,5 @@
-// What the spa scenes cost a frame: the three spas played by their scenarios (rubbing frames
-// apart), and the frame in which a hidden painting layer of the face spa is shown for the first time.
+// What the spa and nail scenes cost a frame: the three spas, nail art and foot art played by their
+// scenarios (the frames a finger is down, rubbing or pushing a cuticle back, apart), and the frame in which a hidden painting layer of the face spa is shown for the first time.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,7 +13,7 @@
 namespace velmora {
 namespace {
 
-const char* const kSpas[] = {"face_spa.txt", "hand_spa.txt", "foot_spa.txt"};
+const char* const kSpas[] = {"face_spa.txt", "hand_spa.txt", "foot_spa.txt", "nail_art.txt", "foot_art.txt"};
 
 // Each run plays the scenario once; the figures are over every frame of every run, and the worst
 // frame is the median of the runs' worst frames (one slow frame of a busy machine is noise).
@@ -46,7 +46,7 @@ void BM_SpaScenario(benchmark::State& state) {
     state.counters["worst_us"] = FrameTimes::at(worst, 0.5);
     state.SetLabel(name + ", slowest in " + worstWhere);
 }
-BENCHMARK(BM_SpaScenario)->DenseRange(0, 2)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpaScenario)->DenseRange(0, 4)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The face spa's layers that start hidden and are shown as the treatment goes on.
 const char* const kHiddenLayers[] = {"paint", "paintcanvas2", "temp_paint2", "paint1"};
