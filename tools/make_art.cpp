@@ -4,6 +4,8 @@
 // (pill, disc, panel, bars) are SVG files in assets/UI, drawn at the size each scene shows them.
 // Given the vector emoji folder too, it also writes the princess busts whose hair the set draws
 // otherwise than the girl's portrait, recoloured or regrown as tools/art/Velmora/hair.json says.
+// The paper doll and her wardrobe (tools/art/Doll, tools/art/Wardrobe) are cut into SVG files that
+// the game draws at the size it shows them.
 // Run it after changing a card's words or a picture:  build/default/velmora_make_art assets tools/art [VECTOR_DIR]
 #include <SDL.h>
 #include <librsvg/rsvg.h>
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "busts.h"
+#include "doll_art.h"
 #include "nail_art.h"
 #include "platform/core/log.h"
 #include "platform/render/fonts.h"
@@ -173,8 +176,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[1], svgDir = argv[2];
     Log log;
     Fonts fonts(log);
+    // The doll's and the wardrobe's cuts are not pictures of their own: drawDoll frames them.
+    const auto cut = [&](const std::filesystem::path& svg) {
+        const auto top = *std::filesystem::relative(svg, svgDir).begin();
+        return top == "Doll" || top == "Wardrobe";
+    };
     for (const auto& entry : std::filesystem::recursive_directory_iterator(svgDir))
-        if (entry.path().extension() == ".svg") {
+        if (entry.path().extension() == ".svg" && !cut(entry.path())) {
             auto png = out / std::filesystem::relative(entry.path(), svgDir);
             if (!drawSvg(entry.path(), png.replace_extension(".png"), log)) return 1;
         }
@@ -182,6 +190,7 @@ int main(int argc, char** argv) {
     drawIcon(fonts, out / "icon.png", log);
     if (!drawNailArt(out, [&log](const std::string& svg, const std::filesystem::path& png) { return drawSvgText(svg, png, log); }))
         return 1;
+    if (!drawDoll(out, svgDir, log)) return 1;
     if (argc == 4 && !drawBusts(out, svgDir / "Velmora/hair.json", argv[3], log)) return 1;
     std::printf("art written to %s\n", out.string().c_str());
     return 0;
