@@ -3,8 +3,9 @@
 #include "activities/cleaning/register_cleaning.h"
 #include "activities/health/register_health.h"
 #include "activities/kitchen/register_kitchen.h"
-#include "activities/quiz/register_quiz.h"
 #include "activities/nailart/register_nailart.h"
+#include "activities/photo/register_photo.h"
+#include "activities/quiz/register_quiz.h"
 #include "activities/spa/register_spa.h"
 #include "ads/register_ads.h"
 #include "harness/art_sets.h"
@@ -54,6 +55,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerQuiz(engine->registry());
     registerSpa(engine->registry());
     registerNailart(engine->registry());
+    registerPhoto(engine->registry());
     return engine;
 }
 

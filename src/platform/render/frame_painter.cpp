@@ -44,13 +44,14 @@ int wholePixels(float length) {
 
 }  // namespace
 
-void FramePainter::paint(Color top, Color bottom) {
+void FramePainter::paint(Color top, Color bottom, Drawn drawn) {
     list_.collect({engine_.sceneRoot(), engine_.persistentRoot()});
     ops_.beginFrame(top, bottom);
-    paintCanvases(true);
+    const bool ui = drawn == Drawn::Everything;
+    if (ui) paintCanvases(true);
     for (const DrawList::WorldSprite& s : list_.sprites()) paintSprite(*s.sprite);
     for (const ParticleEffect* effect : list_.particles()) paintParticles(*effect, false);
-    paintCanvases(false);
+    if (ui) paintCanvases(false);
     ops_.endFrame();
 }
 

@@ -13,6 +13,9 @@ class ParticleEffect;
 class UIImage;
 class UIText;
 
+// What a picture shows: everything, or the world alone (a camera's photo, without the UI over it).
+enum class Drawn { Everything, WorldOnly };
+
 // Draws one frame of the running scene with the primitives it is given: background, canvases
 // behind the world, world sprites, the world's particles, then the other canvases.
 class FramePainter {
@@ -20,7 +23,7 @@ public:
     FramePainter(Engine& engine, TextureCache& textures, DrawOps& ops)
         : engine_(engine), textures_(textures), ops_(ops) {}
 
-    void paint(Color top, Color bottom);
+    void paint(Color top, Color bottom, Drawn drawn = Drawn::Everything);
 
 private:
     void paintCanvases(bool behindWorld);

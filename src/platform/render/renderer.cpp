@@ -127,24 +127,24 @@ void Renderer::present() {
     if (window_ && sdl_) SDL_RenderPresent(sdl_.get());
 }
 
-void Renderer::drawWith(const ScreenMap& map) {
+void Renderer::drawWith(const ScreenMap& map, Drawn drawn) {
     ops_->setMap(map);
     fitSpritesToScreen(engine_, map.scale);
     const Camera& camera = engine_.camera();
-    painter_->paint(camera.backgroundTop, camera.backgroundBottom);
+    painter_->paint(camera.backgroundTop, camera.backgroundBottom, drawn);
     textures_->dropExpired();
 }
 
 // Headless the picture is the off-screen surface itself, lent to the writer: the picture before it
 // must be written before it is drawn over. In a window it is read back into a surface of its own.
-std::shared_ptr<const SDL_Surface> Renderer::drawPicture() {
+std::shared_ptr<const SDL_Surface> Renderer::drawPicture(Drawn drawn) {
     if (!sdl_) {
         engine_.log().warn("no picture: the renderer did not start");
         return nullptr;
     }
     if (!window_) {
         pictures_->wait();
-        drawWith(ScreenMap::fit(pictureWidth_, pictureHeight_));
+        drawWith(ScreenMap::fit(pictureWidth_, pictureHeight_), drawn);
         return std::shared_ptr<const SDL_Surface>(offscreen_.get(), [](const SDL_Surface*) {});
     }
     // Drawn into a texture of its own, so the picture's size does not follow the window's.
@@ -155,7 +155,7 @@ std::shared_ptr<const SDL_Surface> Renderer::drawPicture() {
         engine_.log().warn("no picture: cannot draw off the window (" + sdlError() + ")");
         return nullptr;
     }
-    drawWith(ScreenMap::fit(pictureWidth_, pictureHeight_));
+    drawWith(ScreenMap::fit(pictureWidth_, pictureHeight_), drawn);
     const bool read =
         SDL_RenderReadPixels(sdl_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) == 0;
     SDL_SetRenderTarget(sdl_.get(), nullptr);
@@ -166,9 +166,9 @@ std::shared_ptr<const SDL_Surface> Renderer::drawPicture() {
     return std::shared_ptr<const SDL_Surface>(picture.release(), SurfaceDeleter{});
 }
 
-std::vector<std::uint8_t> Renderer::capture(int& width, int& height) {
+std::vector<std::uint8_t> Renderer::capture(int& width, int& height, Drawn drawn) {
     width = height = 0;
-    const auto picture = drawPicture();
+    const auto picture = drawPicture(drawn);
     if (!picture) return {};
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture->w) * picture->h * 4);
     SDL_ConvertPixels(picture->w, picture->h, picture->format->format, picture->pixels, picture->pitch,

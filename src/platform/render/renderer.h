@@ -50,8 +50,8 @@ public:
     void draw();
     void present();
     // Draws the current frame into a picture of the asked size and returns it as opaque RGBA
-    // bytes, rows top to bottom; empty (and logged) when SDL cannot.
-    std::vector<std::uint8_t> capture(int& width, int& height);
+    // bytes, rows top to bottom; empty (and logged) when SDL cannot. `drawn` may leave the UI out.
+    std::vector<std::uint8_t> capture(int& width, int& height, Drawn drawn = Drawn::Everything);
     // Draws the current frame into a picture and hands it to a thread that writes it as PNG; false
     // (and logged) when it could not be drawn. How the writing went, finishPictures tells.
     bool saveShot(const std::filesystem::path& file);
@@ -68,8 +68,8 @@ private:
     };
     bool openWindow(int width, int height);
     void openOffscreen(int width, int height);
-    void drawWith(const ScreenMap& map);
-    std::shared_ptr<const SDL_Surface> drawPicture();
+    void drawWith(const ScreenMap& map, Drawn drawn = Drawn::Everything);
+    std::shared_ptr<const SDL_Surface> drawPicture(Drawn drawn = Drawn::Everything);
 
     Engine& engine_;
     int pictureWidth_, pictureHeight_;
