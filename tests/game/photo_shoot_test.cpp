@@ -50,8 +50,10 @@ TEST(PhotoShoot, ThePhotoIsAnOpaquePngOfTheWorldAtTheScreensSize) {
         EXPECT_FALSE(fs::exists(photoFile(h))) << "no photo before the first shot";
         shoot(h);
         const auto bytes = bytesOf(photoFile(h));
-        ASSERT_GT(bytes.size(), 8u);
+        ASSERT_GT(bytes.size(), 26u);
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), std::string("\x89PNG\r\n\x1a\n", 8));
+        EXPECT_EQ(bytes[24], 8) << "8 bits a channel";
+        EXPECT_EQ(bytes[25], 6) << "RGBA";
         Log log;
         auto photo = loadImageFile(photoFile(h), log);
         ASSERT_TRUE(photo);

@@ -40,8 +40,9 @@ void ScreenshotHandler::update() {
     int w = 0, h = 0;
     const auto rgba = engine().renderer().capture(w, h, Drawn::WorldOnly);
     if (rgba.empty()) return;
+    // Written while the game runs, so the quick encoding; RGBA, as the result scene reads it back.
     // A failed write is logged with its reason; the photo still shows.
-    savePngRgba(rgba, w, h, photoPath(engine()), engine().log());
+    savePngRgba(rgba, w, h, photoPath(engine()), engine().log(), {.opaque = false, .fast = true});
     sprite = ConvertTextureToSprite(rgba, w, h);
 }
 

@@ -74,7 +74,7 @@ std::shared_ptr<Image> loadImageFile(const std::filesystem::path& file, Log& log
     return image;
 }
 
-bool savePng(SDL_Surface* surface, const std::filesystem::path& file, Log& log) {
+bool savePng(SDL_Surface* surface, const std::filesystem::path& file, Log& log, PngOptions options) {
     const auto fail = [&](const std::string& why) {
         log.warn("cannot write " + file.string() + ": " + why);
         return false;
@@ -86,7 +86,7 @@ bool savePng(SDL_Surface* surface, const std::filesystem::path& file, Log& log) 
         converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
         if (!converted) return fail(SDL_GetError());
     }
-    const std::string why = writePngFile(converted ? *converted : *surface, file, {});
+    const std::string why = writePngFile(converted ? *converted : *surface, file, options);
     return why.empty() || fail(why);
 }
 
@@ -95,7 +95,7 @@ bool savePng(const Image& image, const std::filesystem::path& file, Log& log) {
 }
 
 bool savePngRgba(const std::vector<std::uint8_t>& rgba, int width, int height, const std::filesystem::path& file,
-                 Log& log) {
+                 Log& log, PngOptions options) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         log.warn("cannot write " + file.string() + ": " + std::to_string(rgba.size()) + " bytes do not make a " +
                  std::to_string(width) + "x" + std::to_string(height) + " RGBA picture");
@@ -104,7 +104,7 @@ bool savePngRgba(const std::vector<std::uint8_t>& rgba, int width, int height, c
     // The surface only borrows the bytes; saving reads them and never writes.
     SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
                                                        width * 4, SDL_PIXELFORMAT_RGBA32));
-    return savePng(view.get(), file, log);
+    return savePng(view.get(), file, log, options);
 }
 
 }  // namespace velmora

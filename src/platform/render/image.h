@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/png_file.h"
+
 namespace velmora {
 
 class Log;
@@ -63,10 +65,10 @@ std::shared_ptr<Image> grayscaleCopy(const Image& image);
 // read logs one warning naming it and gives null.
 std::shared_ptr<Image> loadImageFile(const std::filesystem::path& file, Log& log);
 
-bool savePng(SDL_Surface* surface, const std::filesystem::path& file, Log& log);
+bool savePng(SDL_Surface* surface, const std::filesystem::path& file, Log& log, PngOptions options = {});
 bool savePng(const Image& image, const std::filesystem::path& file, Log& log);
 // Bytes in R, G, B, A order, rows top to bottom with no padding (a painting canvas).
 bool savePngRgba(const std::vector<std::uint8_t>& rgba, int width, int height, const std::filesystem::path& file,
-                 Log& log);
+                 Log& log, PngOptions options = {});
 
 }  // namespace velmora
