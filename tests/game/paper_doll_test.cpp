@@ -11,6 +11,7 @@
 #include "character/girl_art.h"
 #include "character/wardrobe.h"
 #include "harness/harness.h"
+#include "painting/render_texture_painter.h"
 #include "platform/art/resources.h"
 #include "platform/scene/components.h"
 #include "platform/scene/object.h"
@@ -176,6 +177,43 @@ TEST(PaperDoll, EachGirlDressesTheDollInHerOwnArt) {
             EXPECT_EQ(art.sourceOf(sprite->resourcePath), Resources::Source::Svg) << sprite->resourcePath;
         }
     }
+}
+
+// A stroke across each paint layer colours it where the makeup belongs (the lips, the lids, the
+// cheeks) and nowhere else on its canvas.
+TEST(PaperDoll, EachPaintLayerTakesPaintOnlyWhereItsMakeupGoes) {
+    Harness h;
+    h.openScene(16);  // the studio's stand-in is the paper doll
+    h.wait(1);
+    const struct {
+        const char* layer;
+        Point stroke;  // on the sheet: where the stroke crosses the makeup
+    } layers[] = {{"Lips_paint", {250, 204}},
+                  {"Eyeshade_left", {226, 150}},
+                  {"Eyeshade_right", {274, 150}},
+                  {"Blushon_obj", {212, 190}}};
+    for (const auto& l : layers) {
+        SceneObject* layer = h.resolve(l.layer);
+        ASSERT_TRUE(layer) << l.layer;
+        auto* painter = layer->get<RenderTexturePainter>();
+        ASSERT_TRUE(painter && painter->isInited()) << l.layer;
+        SceneObject* body = h.resolve("Character");
+        const Vec2 at = body->transformPoint({(l.stroke.x - doll::kSheetWidth / 2) / 100, (doll::kSheetHeight / 2 - l.stroke.y) / 100});
+        const Camera& camera = h.engine().camera();
+        const Vec2 from = camera.worldToScreen({at.x - 0.05f, at.y}), to = camera.worldToScreen({at.x + 0.05f, at.y});
+        painter->Drawing(from);
+        for (int i = 1; i <= 8; ++i) painter->Drawing(from + (to - from) * (i / 8.f));
+        painter->EndDraw();
+        painter->present();
+        const Image& picture = *painter->picture();
+        bool onCanvas = false;
+        const Vec2 middle = painter->screenToCanvas(camera.worldToScreen(at), &camera, &onCanvas);
+        ASSERT_TRUE(onCanvas) << l.layer << ": the stroke misses the layer";
+        EXPECT_GT(alphaAt(picture, int(middle.x), int(middle.y)), 64) << l.layer << ": no paint where the makeup goes";
+        EXPECT_EQ(alphaAt(picture, 0, 0), 0) << l.layer << ": paint outside the makeup";
+        EXPECT_EQ(alphaAt(picture, picture.width() - 1, picture.height() - 1), 0) << l.layer;
+    }
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
 }  // namespace
