@@ -1,6 +1,7 @@
 #include "ads/ad_config.h"
 
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -41,6 +42,24 @@ void readPlacement(const json& placements, const char* key, std::string& out, ve
     log.warn(std::string("ads.json: no \"") + key + "\" placement id; those ads load without one");
 }
 
+void readPacing(const json& pacing, AdConfig& config, velmora::Log& log) {
+    if (pacing.contains("afterFirstPayment")) {
+        const json& v = pacing["afterFirstPayment"];
+        if (v.is_boolean()) config.interstitialsAfterFirstPayment = v.get<bool>();
+        else
+            log.warn("ads.json: interstitialPacing afterFirstPayment " + v.dump() + " is not true or false; keeping " +
+                     (config.interstitialsAfterFirstPayment ? "true" : "false"));
+    }
+    if (pacing.contains("secondsApart")) {
+        const json& v = pacing["secondsApart"];
+        if (v.is_number() && v.get<double>() >= 0 && std::isfinite(v.get<double>()))
+            config.interstitialSecondsApart = v.get<double>();
+        else
+            log.warn("ads.json: interstitialPacing secondsApart " + v.dump() + " is not a number of seconds; keeping " +
+                     std::to_string(static_cast<int>(config.interstitialSecondsApart)));
+    }
+}
+
 }  // namespace
 
 AdConfig readAdConfig(const std::filesystem::path& file, velmora::Log& log) {
@@ -65,6 +84,8 @@ AdConfig readAdConfig(const std::filesystem::path& file, velmora::Log& log) {
         readName(j["banner"], "size", kSizeNames, config.bannerSize, log);
         readName(j["banner"], "position", kPositionNames, config.bannerPosition, log);
     }
+    if (j.is_object() && j.contains("interstitialPacing") && j["interstitialPacing"].is_object())
+        readPacing(j["interstitialPacing"], config, log);
     return config;
 }
 

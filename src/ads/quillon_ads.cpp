@@ -23,6 +23,8 @@ AudienceNetworkController& QuillonAds::network() {
     if (!network_) {
         config_ = readAdConfig(engine().options().assetsDir / kConfigFile, engine().log());
         network_ = std::make_unique<AudienceNetworkController>(engine(), config_);
+        engine().ads().pacer().configure(
+            {config_.interstitialsAfterFirstPayment, config_.interstitialSecondsApart});
         network_->OnRewarded = [this] { OnRewardedVideoComplete.raise(); };
         network_->Init();
     }
@@ -43,6 +45,11 @@ void QuillonAds::ShowRewardedVideo(int, std::function<void()> onRewarded) {
 }
 
 bool QuillonAds::IsRewardedVideoLoaded(int) { return network().IsRewardedVideoLoaded(); }
+
+void QuillonAds::ActivityPaid() {
+    network();  // the pacing comes with the network's configuration
+    engine().ads().pacer().start();
+}
 
 // Full-screen ads close by themselves; the banner is the one that stays.
 void QuillonAds::HideAllAds() { network().HideBanner(); }

@@ -34,6 +34,9 @@ public:
     // Whether the rewarded video that closed last ran to its end, not closed early by the player.
     bool RewardedVideoWatched() { return network().lastVideoWatched; }
     void HideAllAds();
+    // The game's word that an activity has paid the player: from the first one on, interstitials
+    // may show, as often as assets/ads.json paces them.
+    void ActivityPaid();
 
     // Raised whenever a shown rewarded video closes.
     AdEvent OnRewardedVideoComplete;

@@ -1,5 +1,6 @@
 #include "progress/claim.h"
 
+#include "ads/quillon_ads.h"
 #include "platform/core/engine.h"
 #include "progress/coin_fly.h"
 #include "platform/scene/behaviour.h"
@@ -40,7 +41,10 @@ Routine runClaim(Behaviour& owner, const Payment& payment, std::vector<Payout> p
         const Reward& reward = payment.rewards[step.reward];
         const Payout& payout = payouts[step.reward];
         switch (step.kind) {
-            case ClaimStep::Add: addToBalance(engine.prefs(), reward.currency, payout.amount); break;
+            case ClaimStep::Add:
+                addToBalance(engine.prefs(), reward.currency, payout.amount);
+                if (payment.activity) QuillonStudio::QuillonAds::Instance().ActivityPaid();
+                break;
             case ClaimStep::Bar: writeBarFromStore(engine, near, barName(reward.currency), reward.currency); break;
             case ClaimStep::Fly: flyItems(reward, payout); break;
             case ClaimStep::Sound: playSoundObject(engine, near, step.sound); break;

@@ -54,6 +54,9 @@ struct Payment {
     std::vector<Reward> rewards;
     std::vector<ClaimStep> steps;
     ClaimExit exit;
+    // An activity's payment tells the ad layer that the player is into the game (the wheel's
+    // prize is not earned by play).
+    bool activity = true;
 };
 
 // Every place in the game that pays. A paying scene offers its row's reward with offerReward()
@@ -102,12 +105,14 @@ inline const Payment wheelCoins{"fortune wheel",
                                 {{Currency::Coins, 10, 30, 10, "Coin", "coinpos"}},
                                 {soundStep("coin-sound"), addStep(), barStep(), flyStep(), soundStep("claim"),
                                  waitStep(0.5)},
-                                {}};
+                                {},
+                                false};
 inline const Payment wheelGems{"fortune wheel",
                                {{Currency::Gems, 5, 15, 5, "diamond", "daimondpos"}},
                                {soundStep("coin-sound"), addStep(), barStep(), flyStep(), soundStep("claim"),
                                 waitStep(0.5)},
-                               {}};
+                               {},
+                               false};
 }  // namespace payments
 
 // A uniformly drawn amount of the reward's range (bounds included).

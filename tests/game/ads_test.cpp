@@ -129,6 +129,7 @@ TEST_F(Ads, EarlyCloseRewardsOnceAndALaterVideoDoesNotRewardAgain) {
 
 TEST_F(Ads, SecondInterstitialRequestOnlyStartsOneLoad) {
     QuillonAds& ads = QuillonAds::Instance();
+    ads.ActivityPaid();  // interstitials wait for the first payment
     wait(kLoadDelay + 0.1);  // the facade loads one as it starts
     ASSERT_TRUE(ads.IsInterstitialLoaded(0));
 
@@ -161,6 +162,7 @@ TEST_F(Ads, InterstitialPausesGameTimeTakesThePointerAndClosesAfterItsLength) {
     button->add<Button>()->onClick.push_back([&] { ++behind; });
     wait(kLoadDelay + 0.1);
 
+    QuillonAds::Instance().ActivityPaid();
     QuillonAds::Instance().ShowInterstitial(0);
     engine_->runFrames(1);
     ASSERT_TRUE(cardShown());

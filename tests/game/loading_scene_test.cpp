@@ -82,6 +82,7 @@ TEST(LoadingScene, AnInterstitialOnScreenAddsItsLength) {
     Harness h;
     h.engine().ads().configure(1, 0.5, 3);
     QuillonStudio::QuillonAds::Instance();  // as the splash would: the adapter starts loading an interstitial
+    QuillonStudio::QuillonAds::Instance().ActivityPaid();  // as after the first activity's claim
     h.setRecord("Scene_name", "home");
     h.openScene(2);
     EXPECT_EQ(framesUntilSceneChange(h, 2000), framesFor(6.5 + 3) + 1);

@@ -160,6 +160,11 @@ bool AdNetwork::showBanner(BannerAd& banner, AdFrame frame) {
 
 bool AdNetwork::showCard(FullScreenAd& ad) {
     if (ad.state_ != AdUnit::State::Loaded || onScreen_) return false;
+    const std::int64_t now = engine_.time().nowUs();
+    if (ad.kind() == AdKind::Interstitial) {
+        if (!pacer_.allows(now)) return false;
+        pacer_.shown(now);
+    }
     ad.state_ = AdUnit::State::Showing;
     ad.watchedToEnd_ = false;
     ad.remainingUs_ = Time::toUs(settings_.lengthSeconds);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/ad_pacing.h"
 #include "platform/core/math.h"
 #include "platform/scene/object.h"
 
@@ -94,7 +95,8 @@ private:
 class FullScreenAd : public AdUnit {
 public:
     FullScreenAd(AdNetwork& network, AdKind kind, std::string placement);
-    // Shows a loaded ad when no other full-screen ad is on screen.
+    // Shows a loaded ad when no other full-screen ad is on screen and, for an interstitial, when
+    // the network's pacing allows one now.
     bool show();
     // Whether its last showing ran its whole length, rather than being closed early.
     bool watchedToEnd() const { return watchedToEnd_; }
@@ -124,6 +126,11 @@ public:
     void configure(double fillRate, double loadDelaySeconds, double lengthSeconds);
     void setFailure(std::optional<std::string> message);
     const AdSettings& settings() const { return settings_; }
+
+    // Interstitials show only as often as the pacing allows; rewarded videos, which the player
+    // asks for, are never held back.
+    InterstitialPacer& pacer() { return pacer_; }
+    const InterstitialPacer& pacer() const { return pacer_; }
 
     std::shared_ptr<BannerAd> createBanner(const std::string& placement, AdSize size);
     std::shared_ptr<FullScreenAd> createInterstitial(const std::string& placement);
@@ -168,6 +175,7 @@ private:
     std::vector<std::shared_ptr<AdUnit>> units_;
     std::vector<Event> events_;
     FullScreenAd* onScreen_ = nullptr;
+    InterstitialPacer pacer_;
 };
 
 }  // namespace velmora
