@@ -25,6 +25,9 @@ const char* const kUsage =
     "  --script FILE      run a scenario script headless and strict; exit 0 when every line holds\n"
     "  --autoplay         play the story by itself, headless\n"
     "  --shots DIR        write a PNG of each scene entered into DIR\n"
+    "  --every-step       with --script and --shots: a PNG after every line of the script that\n"
+    "                     moves the game on (a scene, a wait, a press, a drag, a rub, typing),\n"
+    "                     named by the script and its line (kitchen_042_tap.png)\n"
     "  --monkey SECONDS   random taps, drags, rubs and raw presses for SECONDS of game time in\n"
     "                     each built scene in turn (or in --scene), headless; prints what it did\n"
     "  --record FILE      in the window, write what the player does as a scenario script\n"
@@ -83,6 +86,8 @@ std::string clash(const CommandLine& c) {
         chosen = &a;
     }
     if (c.layout && !c.checkScenes) return "--layout goes only with --check-scenes";
+    if (c.everyStep && !(c.script && c.shots))
+        return "--every-step needs --script FILE and --shots DIR: it pictures the steps of a script";
     if (c.record && (chosen || c.headless))
         return std::string("--record cannot go with ") + (chosen ? chosen->option : "--headless") +
                ": only the window records";
@@ -121,6 +126,7 @@ CommandLine readCommandLine(int argc, char** argv) {
         else if (a == "--autoplay") c.autoplay = true;
         else if (a == "--check-scenes") c.checkScenes = true;
         else if (a == "--layout") c.layout = true;
+        else if (a == "--every-step") c.everyStep = true;
         else if (a == "--format-scenes") c.formatScenes = true;
         else if (a == "--list-scenes") c.listScenes = true;
         else if (a == "--prepare-art") c.prepareArt = true;

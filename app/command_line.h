@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;
     bool autoplay = false;
     std::optional<std::filesystem::path> shots;
+    bool everyStep = false;            // with script and shots: a picture after every step
     std::optional<double> monkey;      // seconds of random input in each scene
     std::optional<std::filesystem::path> record;  // the window writes the player's input here
     bool checkScenes = false;

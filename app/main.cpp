@@ -77,8 +77,10 @@ int formatAllScenes(const std::filesystem::path& dataRoot) {
 
 int runScript(const CommandLine& c, const std::filesystem::path& dataRoot) {
     Harness harness(harnessOptions(c, dataRoot, true));
-    if (c.shots) pictureEachScene(harness.engine(), *c.shots);
     ScenarioRunner runner(harness, std::cerr);
+    // Every step covers every scene, so its pictures stand in for the one a scene.
+    if (c.shots && c.everyStep) runner.pictureEveryStep(*c.shots);
+    else if (c.shots) pictureEachScene(harness.engine(), *c.shots);
     if (!runner.runFile(*c.script) || !harness.engine().renderer().finishPictures()) return 1;
     std::cout << c.script->string() << ": passed\n";
     return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -118,6 +119,7 @@ bool ScenarioRunner::runFile(const std::filesystem::path& file) {
     while (std::getline(in, line)) {
         ++number;
         if (!runLine(line, file.string() + ":" + std::to_string(number))) return false;
+        if (stepPictures_ && acted_ && !pictureStep(file, number)) return false;
     }
     return true;
 }
@@ -192,6 +194,7 @@ struct ScenarioRunner::Verbs {
     struct Row {
         std::string_view verb;
         Run run;
+        bool acts = false;  // it moves the game on (time, input, a scene): a step worth a picture
     };
     static const Row kRows[];
 
@@ -375,9 +378,10 @@ struct ScenarioRunner::Verbs {
 };
 
 const ScenarioRunner::Verbs::Row ScenarioRunner::Verbs::kRows[] = {
-    {"scene", scene}, {"record", record}, {"pref", pref},   {"seed", seed},       {"wait", wait},   {"frames", frames},
-    {"tap", tap},     {"press", press},   {"move", move},   {"release", release}, {"drag", drag},   {"rub", rub},
-    {"type", type},
+    {"scene", scene, true},   {"record", record},       {"pref", pref},         {"seed", seed},
+    {"wait", wait, true},     {"frames", frames, true}, {"tap", tap, true},     {"press", press, true},
+    {"move", move, true},     {"release", release, true}, {"drag", drag, true}, {"rub", rub, true},
+    {"type", type, true},
     {"expect", readBy<2, kAnyLength, &ScenarioRunner::expect>},
     {"print", readBy<3, 3, &ScenarioRunner::print>},
     {"ads", readBy<2, kAnyLength, &ScenarioRunner::ads>},
@@ -407,6 +411,7 @@ std::vector<std::string_view> ScenarioRunner::expectations() {
 }
 
 bool ScenarioRunner::runLine(const std::string& line, const std::string& where) {
+    acted_ = false;
     bool unclosed = false;
     const auto w = words(line, &unclosed);
     if (unclosed) return fail(where, "a quote is not closed: " + line);
@@ -426,7 +431,19 @@ bool ScenarioRunner::runLine(const std::string& line, const std::string& where) 
         h_.clearFailures();
         return fail(where, first);
     }
+    acted_ = row->acts;
+    verb_ = row->verb;
     return true;
+}
+
+bool ScenarioRunner::pictureStep(const std::filesystem::path& file, int line) {
+    char number[16];
+    std::snprintf(number, sizeof number, "_%03d_", line);
+    const auto picture = *stepPictures_ / (file.stem().string() + number + std::string(verb_) + ".png");
+    std::error_code ec;
+    std::filesystem::create_directories(*stepPictures_, ec);
+    if (h_.engine().renderer().saveShot(picture)) return true;
+    return fail(file.string() + ":" + std::to_string(line), "cannot write the picture " + picture.string());
 }
 
 bool ScenarioRunner::expect(const std::vector<Word>& w, const std::string& where) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,12 @@ public:
     // The story's autoplay takes its own pictures, one a scene, and passes over `shot` lines.
     ScenarioRunner& skipShots() {
         shots_ = false;
+        return *this;
+    }
+    // A picture into `folder` after every line of a file that moves the game on (a scene, time,
+    // a press, a drag, a rub, typing), named by the script and its line: "kitchen_042_tap.png".
+    ScenarioRunner& pictureEveryStep(std::filesystem::path folder) {
+        stepPictures_ = std::move(folder);
         return *this;
     }
     // One line; `where` is "FILE:LINE" for messages.
@@ -52,11 +59,15 @@ private:
     bool print(const std::vector<Word>& w, const std::string& where);
     bool ads(const std::vector<Word>& w, const std::string& where);
     bool input(const std::vector<Word>& w, const std::string& where);
+    bool pictureStep(const std::filesystem::path& file, int line);
 
     Harness& h_;
     std::ostream& out_;
     PlayerInput input_;
     bool shots_ = true;
+    std::optional<std::filesystem::path> stepPictures_;
+    bool acted_ = false;  // the last line ran and moved the game on
+    std::string_view verb_;
 };
 
 }  // namespace velmora

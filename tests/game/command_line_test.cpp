@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "../platform/scratch_folder.h"
@@ -70,6 +71,8 @@ TEST(CommandLine, UsageErrorsExitTwoAndSayWhy) {
         {"--record r.txt --script scenarios/kitchen.txt", "velmora: --record cannot go with --script"},
         {"--layout --list-scenes", "velmora: --layout goes only with --check-scenes"},
         {"SDL_VIDEODRIVER=no-such-driver --shots shots", "velmora: --shots goes with --headless, --autoplay or --script"},
+        {"--every-step --script scenarios/kitchen.txt", "velmora: --every-step needs --script FILE and --shots DIR"},
+        {"--every-step --shots shots --headless", "velmora: --every-step needs --script FILE and --shots DIR"},
     };
     for (const auto& c : cases) {
         const GameRun run = runGame(c.arguments);
@@ -157,6 +160,29 @@ TEST(CommandLine, ARunClearsAwayTheDataFoldersOfKilledRuns) {
     std::size_t left = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(temporary.path())) ++left;
     EXPECT_EQ(left, 4u);
+}
+
+// A review reruns from the tree: one picture after each line that moves the game on, named by
+// the script and its line, and none for the lines that only set up or check.
+TEST(CommandLine, EveryStepPicturesEachLineThatMovesTheGameOn) {
+    ScratchFolder scratch;
+    const std::string folder = (scratch.path() / "pictures").string();
+    const std::string script = (scratch.path() / "steps.txt").string();
+    std::ofstream(script) << "record Scene_name \"Medical\"\n"
+                             "scene 18\n"
+                             "expect scene 18\n"
+                             "wait 1\n"
+                             "\n"
+                             "tap \"popup\"\n"
+                             "pref Coins 3\n"
+                             "frames 2\n";
+    const GameRun run = runGame("--script '" + script + "' --shots '" + folder + "' --every-step");
+    EXPECT_EQ(run.code, 0) << run.output;
+    std::set<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) pictures.insert(entry.path().filename().string());
+    const std::string stem = std::filesystem::path(script).stem().string();
+    EXPECT_EQ(pictures, (std::set<std::string>{stem + "_002_scene.png", stem + "_004_wait.png", stem + "_006_tap.png",
+                                                stem + "_008_frames.png"}));
 }
 
 }  // namespace
