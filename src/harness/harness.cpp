@@ -122,6 +122,13 @@ bool Harness::pressable(SceneObject& o) {
     return problem.empty();
 }
 
+bool Harness::reachable(SceneObject& o) {
+    if (!engine_->options().strict) return true;
+    const std::string problem = bannerProblem(*engine_, o, engine_->pointer().screenPositionOf(o));
+    if (!problem.empty()) misses_.push_back("scene \"" + engine_->sceneName() + "\": " + problem);
+    return problem.empty();
+}
+
 bool Harness::tap(const std::string& name) {
     SceneObject* o = resolve(name);
     if (!o || !pressable(*o)) return false;
@@ -167,7 +174,7 @@ void Harness::release() {
 bool Harness::drag(const std::string& from, const std::string& to, double seconds) {
     SceneObject* a = resolve(from);
     SceneObject* b = resolve(to);
-    if (!a || !b || !pressable(*a)) return false;
+    if (!a || !b || !pressable(*a) || !reachable(*b)) return false;
     const Vec2 start = engine_->pointer().screenPositionOf(*a);
     const Vec2 end = engine_->pointer().screenPositionOf(*b);
     pressAt(start);
@@ -193,7 +200,7 @@ std::vector<Vec2> Harness::rubPath(SceneObject& target) const {
 bool Harness::rub(const std::string& tool, const std::string& target, double seconds) {
     SceneObject* t = resolve(tool);
     SceneObject* g = resolve(target);
-    if (!t || !g || !pressable(*t)) return false;
+    if (!t || !g || !pressable(*t) || !reachable(*g)) return false;
     rubOver(engine_->pointer().screenPositionOf(*t), *g, seconds);
     return true;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/quillon_ads.h"
 #include "harness/harness.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
@@ -35,6 +36,11 @@ struct Board {
         icon->add<UIImage>()->raycastTarget = false;
         return b;
     }
+    // The banner the menu puts up and every later scene keeps: a standard one, bottom centre.
+    void showBanner() {
+        QuillonStudio::QuillonAds::Instance().ShowBanner(0);
+        h.wait(0.6);
+    }
     std::string firstFailure() {
         const auto f = h.failures();
         h.clearFailures();
@@ -42,7 +48,7 @@ struct Board {
     }
 };
 
-TEST(StrictPresses, FailWhenTheObjectIsMostlyOffScreenOrUnderAnother) {
+TEST(StrictPresses, FailWhenTheObjectIsMostlyOffScreenUnderAnotherOrUnderTheBanner) {
     struct Case {
         const char* what;
         bool (*act)(Board&);
@@ -63,6 +69,36 @@ TEST(StrictPresses, FailWhenTheObjectIsMostlyOffScreenOrUnderAnother) {
         {"a world piece under a button",
          [](Board& b) { b.button("Over", {0, 0}); return b.h.drag("Piece", "Over", 0.2); },
          "scene \"\": the press on \"Piece\" goes to \"Canvas/Over\", drawn on top of it"},
+        {"a button beside the banner",
+         [](Board& b) { b.showBanner(); b.button("Go", {-500, -440}); return b.h.tap("Go"); }, ""},
+        {"a button just above the banner",
+         [](Board& b) { b.showBanner(); b.button("Go", {0, -385}); return b.h.tap("Go"); }, ""},
+        {"a button whose lower edge reaches under the banner",
+         [](Board& b) { b.showBanner(); b.button("Go", {0, -400}); return b.h.tap("Go"); },
+         "scene \"\": \"Canvas/Go\" lies under the banner"},
+        {"a world piece dragged from under the banner",
+         [](Board& b) {
+             b.showBanner();
+             b.button("Over", {0, 300});
+             b.h.resolve("Piece")->localPosition = {0, -4.6f, 0};
+             return b.h.drag("Piece", "Over", 0.2);
+         },
+         "scene \"\": \"Piece\" lies under the banner"},
+        {"a drop under the banner",
+         [](Board& b) {
+             b.showBanner();
+             b.button("Go", {0, 300});
+             b.h.resolve("Piece")->localPosition = {0, -4.6f, 0};
+             return b.h.drag("Go", "Piece", 0.2);
+         },
+         "scene \"\": \"Piece\" lies under the banner"},
+        {"a rub over a place under the banner",
+         [](Board& b) {
+             b.showBanner();
+             b.button("Over", {0, -420});
+             return b.h.rub("Piece", "Over", 0.2);
+         },
+         "scene \"\": \"Canvas/Over\" lies under the banner"},
         {"a rubbing tool under a button",
          [](Board& b) { b.button("Over", {0, 0}); return b.h.rub("Piece", "Over", 0.2); },
          "scene \"\": the press on \"Piece\" goes to \"Canvas/Over\", drawn on top of it"},
