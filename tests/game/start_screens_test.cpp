@@ -135,7 +135,8 @@ TEST(MainMenu, EachLinkButtonOpensItsOwnPage) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
-// A run that starts past the menu shows the banner the menu would have shown; the splash
+// A run that starts past the menu shows the banner the menu would have shown, up on the scene's
+// first frame as in continuous play (the first picture and the first press meet it); the splash
 // leaves it to the menu. A scene not built yet still has the way home, in the corner and under its title.
 TEST(DirectEntry, ShowsTheBannerAsAfterTheMenuAndPlaceholdersHaveTheHomeButton) {
     struct Case {
@@ -145,6 +146,10 @@ TEST(DirectEntry, ShowsTheBannerAsAfterTheMenuAndPlaceholdersHaveTheHomeButton) 
     for (const Case c : {Case{0, 0}, Case{7, 1}, Case{22, 1}}) {
         Harness h;
         h.openScene(c.scene);
+        int shown = 0;
+        for (const auto& unit : h.engine().ads().units())
+            shown += unit->kind() == AdKind::Banner && static_cast<const BannerAd&>(*unit).frame().has_value();
+        EXPECT_EQ(shown, c.banners) << "scene " << c.scene;
         h.wait(1);
         EXPECT_EQ(unitsOf(h, AdKind::Banner), c.banners) << "scene " << c.scene;
         if (c.scene == 7) {

@@ -115,6 +115,13 @@ void AdNetwork::frame() {
     deliver();
 }
 
+void AdNetwork::finishLoadsNow() {
+    const auto list = units_;
+    for (const auto& unit : list)
+        if (unit->state_ == AdUnit::State::Loading) finishLoad(*unit);
+    deliver();
+}
+
 void AdNetwork::closeNow() {
     if (onScreen_) close(*onScreen_);
 }

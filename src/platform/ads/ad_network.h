@@ -140,6 +140,9 @@ public:
 
     // Once a frame: ends due loads and showings, then delivers the events.
     void frame();
+    // Ends every load under way as if its delay had passed, and delivers what the loads report,
+    // for a run that starts past the screens that would have given them that time.
+    void finishLoadsNow();
     bool showing() const { return onScreen_ != nullptr; }  // a full-screen ad is on screen
     void closeNow();
 
