@@ -161,7 +161,7 @@ void Harness::moveBetween(Vec2 from, Vec2 to, double seconds) {
 
 bool Harness::move(const std::string& name, double seconds) {
     SceneObject* o = resolve(name);
-    if (!o) return false;
+    if (!o || !reachable(*o)) return false;
     moveTo(engine_->pointer().screenPositionOf(*o), seconds);
     return true;
 }

@@ -54,7 +54,7 @@ public:
 
     // Pointer. Each returns false (and notes a failure) when an object is missing or, in strict
     // mode, when what it presses is less than half on screen, under the banner or under another
-    // pressable object, or when what it drags to or rubs over lies under the banner.
+    // pressable object, or when what it drags to, rubs over or moves to lies under the banner.
     bool tap(const std::string& name);
     bool press(const std::string& name);
     bool move(const std::string& name, double seconds);
@@ -84,7 +84,8 @@ public:
 private:
     // Strict mode: notes a failure when a player could not press the object where it is.
     bool pressable(SceneObject& o);
-    // Strict mode: notes a failure when a drop target or a rubbed place lies under the banner.
+    // Strict mode: notes a failure when a drop target, a rubbed place or the place a finger moves
+    // to lies under the banner.
     bool reachable(SceneObject& o);
     void moveBetween(Vec2 from, Vec2 to, double seconds);
     std::vector<Vec2> rubPath(SceneObject& target) const;

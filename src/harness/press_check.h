@@ -14,8 +14,8 @@ class SceneObject;
 // top of it. Empty when the press is fair.
 std::string pressProblem(Engine& engine, const SceneObject& object, Vec2 at);
 
-// Why a finger could not reach `object` (a drop target, a place to rub) at `at`: any of it lies
-// under the banner strip, where a touch would go to the ad. Empty when it is clear.
+// Why a finger could not reach `object` (a drop target, a place to rub or to move to) at `at`:
+// any of it lies under the banner strip, where a touch would go to the ad. Empty when it is clear.
 std::string bannerProblem(Engine& engine, const SceneObject& object, Vec2 at);
 
 }  // namespace velmora

@@ -99,6 +99,14 @@ TEST(StrictPresses, FailWhenTheObjectIsMostlyOffScreenUnderAnotherOrUnderTheBann
              return b.h.rub("Piece", "Over", 0.2);
          },
          "scene \"\": \"Canvas/Over\" lies under the banner"},
+        {"a finger carried onto a place under the banner",
+         [](Board& b) {
+             b.showBanner();
+             b.button("Go", {0, 300});
+             b.button("Low", {0, -420});
+             return b.h.press("Go") && b.h.move("Low", 0.2);
+         },
+         "scene \"\": \"Canvas/Low\" lies under the banner"},
         {"a rubbing tool under a button",
          [](Board& b) { b.button("Over", {0, 0}); return b.h.rub("Piece", "Over", 0.2); },
          "scene \"\": the press on \"Piece\" goes to \"Canvas/Over\", drawn on top of it"},
