@@ -143,6 +143,38 @@ TEST(Checkup, TheThreeResultsAreIndependentCoinFlipsAndOnlyABrokenBoneIsWrittenD
     EXPECT_EQ(seen.size(), 8u) << "every mix of the three results turns up";
 }
 
+// She says what each test found as it ends: "Oh no!" at a fever, a fast heart or a broken bone,
+// "Yay!" when the reading is fine.
+TEST(Checkup, SheReactsToWhatEachTestFound) {
+    const struct {
+        std::uint32_t seed;
+        const char *temperature, *heart, *bones;
+    } cases[] = {
+        {1, "Oh no!", "Oh no!", "Oh no!"},  // 103 °F, 125 bpm, a broken bone
+        {4, "Yay!", "Yay!", "Yay!"},        // 98 °F, 90 bpm, bones fine
+        {7, "Oh no!", "Yay!", "Yay!"},      // a fever alone
+    };
+    for (const auto& c : cases) {
+        HarnessOptions options;
+        options.seed = c.seed;
+        Harness h(options);
+        openStage(h, kCheckup);
+        auto said = [&h] { return h.textOf(*h.resolve("Reaction_bubble/Bubble/Word")); };
+        h.tap("@Medical_script.Thermometer_fun");
+        h.wait(9.2);
+        EXPECT_EQ(said(), c.temperature) << "seed " << c.seed;
+        h.tap("@Medical_script.EkgMachine_fun");
+        h.wait(8.9);
+        EXPECT_EQ(said(), c.heart) << "seed " << c.seed;
+        h.tap("@Medical_script.Xray_Machine");
+        h.wait(0.6);
+        h.tap("Xray");
+        h.wait(4.0);
+        EXPECT_EQ(said(), c.bones) << "seed " << c.seed;
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
+}
+
 TEST(Checkup, ANewExaminationForgetsTheLastOnesBoneAndWeight) {
     Harness h;
     h.setPref("xray", 1);

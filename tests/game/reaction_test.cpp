@@ -36,6 +36,7 @@ TEST(Reaction, ABubbleBesideHerHeadShowsTheFeelingThenGoes) {
         {Mood::Happy, "Happy", "Yay!", -7.5f},  // at the left edge: on her right
         {Mood::Wince, "Wince", "Ouch!", 0.5f},
         {Mood::Yum, "Yum", "Yum!", 6.6f},
+        {Mood::Worried, "Worried", "Oh no!", 0.5f},
     };
     for (const auto& c : cases) {
         Harness h;

@@ -139,7 +139,7 @@ Routine Medical_script::thermometerTest() {
     startHint(*this, "E_ind");
     // The tests list keeps each reading once it is taken.
     tickOff(find("Step1"), fever ? "103 °F  fever" : "98 °F  normal", !fever);
-    react(find("Character"), Mood::Happy);
+    react(find("Character"), fever ? Mood::Worried : Mood::Happy);
     T_helper = true;
 }
 
@@ -171,7 +171,7 @@ Routine Medical_script::heartRateTest() {
     guide::passOn(find("Heart_machine"), find("Xray_obj"));
     startHint(*this, "x_ind");
     tickOff(find("Step2"), std::string(fast ? "125 bpm  fast" : "90 bpm  normal"), !fast);
-    react(find("Character"), Mood::Happy);
+    react(find("Character"), fast ? Mood::Worried : Mood::Happy);
     Ekg_helper = true;
 }
 

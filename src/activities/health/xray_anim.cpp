@@ -25,7 +25,7 @@ void Xray_anim::complete() {
         engine().prefs().setInt("xray", 1);
     }
     tickOff(find("Step3"), intact_ ? "bones fine" : "broken bone", intact_);
-    react(find("Character"), intact_ ? Mood::Happy : Mood::Wince);
+    react(find("Character"), intact_ ? Mood::Happy : Mood::Worried);
     startRoutine(leave());
 }
 

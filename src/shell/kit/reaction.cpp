@@ -29,6 +29,7 @@ Look lookOf(Mood mood) {
         case Mood::Happy: return {"Reaction/Happy", "Yay!"};
         case Mood::Wince: return {"Reaction/Wince", "Ouch!"};
         case Mood::Yum: return {"Reaction/Yum", "Yum!"};
+        case Mood::Worried: return {"Reaction/Worried", "Oh no!"};
     }
     return {"Reaction/Happy", "Yay!"};
 }

@@ -10,10 +10,11 @@ enum class Mood {
     Happy,  // a step is done
     Wince,  // something hurts (a wound being cleaned)
     Yum,    // something tastes good (the smoothie)
+    Worried,  // a test found something wrong (a fever, a broken bone)
 };
 
 // The character shows how she feels for a moment: a speech bubble beside her head with a face
-// and a word ("Yay!", "Ouch!", "Yum!"), on her left as the player looks unless that has no room. A new
+// and a word ("Yay!", "Ouch!", "Yum!", "Oh no!"), on her left as the player looks unless that has no room. A new
 // feeling replaces one still showing; a null character shows nothing. The bubble never takes a
 // press. One line at the step it answers:
 //     react(find("Character"), Mood::Happy);
