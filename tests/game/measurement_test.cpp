@@ -3,9 +3,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "activities/health/measurement_route.h"
 #include "activities/health/measurement_script.h"
+#include "checkup_tests.h"
 #include "harness/harness.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
@@ -78,6 +80,7 @@ public:
 std::string markOf(Harness& h, const std::string& row) {
     SceneObject* r = h.resolve(row);
     if (!r) return "?";
+    if (!r->get<UIImage>()) return "";  // a row that stands for no test shows nothing
     if (r->get<UIImage>()->color.a() > 0) return "tick";
     if (r->child(0)->get<UIImage>()->color.a() > 0) return "cross";
     return "";
@@ -171,38 +174,71 @@ TEST(MeasurementReport, RowsAndVerdictFollowTheBoneAndTheWeight) {
         m.h.setPref("xray", c.xray);
         m.h.setPref("weight", c.weight);
         m.script->Report_fun();
-        m.h.wait(1.5 + 0.7 * 5 + 0.1);  // page 1 full
+        m.h.wait(1.5 + 0.7 * 5 + 0.1);  // page 1 full: the check-up's three tests
+        const std::string page1[] = {"tick", "tick", c.bones, "", "", ""};
         for (int row = 0; row < 6; ++row)
-            EXPECT_EQ(markOf(m.h, "Report_page1/#" + std::to_string(row)), row == 2 ? c.bones : "tick")
+            EXPECT_EQ(markOf(m.h, "Report_page1/#" + std::to_string(row)), page1[row])
                 << "page 1 row " << row << ", xray " << c.xray;
-        m.h.wait(2 + 0.7 * 5 + 0.1);  // page 2 with its verdict
-        for (int row = 0; row < 3; ++row) EXPECT_EQ(markOf(m.h, "Report_page2/#" + std::to_string(row)), "tick");
-        EXPECT_EQ(markOf(m.h, "Report_page2/#3"), c.weightRow) << "weight " << c.weight;
-        EXPECT_EQ(markOf(m.h, "Report_page2/#4"), c.verdict) << "xray " << c.xray << ", weight " << c.weight;
+        m.h.wait(2 + 0.7 * 5 + 0.1);  // page 2: waist, height, weight, then the verdict
+        const std::string page2[] = {"", "tick", "tick", c.weightRow, c.verdict};
+        for (int row = 0; row < 5; ++row)
+            EXPECT_EQ(markOf(m.h, "Report_page2/#" + std::to_string(row)), page2[row])
+                << "page 2 row " << row << ", xray " << c.xray << ", weight " << c.weight;
         EXPECT_EQ(m.pref("report"), c.report);
         EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
     }
 }
 
-TEST(MeasurementReport, CarriesTheReadingsTheCheckupTook) {
-    Measurement m(3);
-    m.tape();
-    m.height();
-    const int result = m.scale();
-    m.h.setPref("xray", 1);
-    m.report();
-    const std::pair<const char*, std::string> readings[] = {
-        {"Report_page1/#2/Value", "broken"},
-        {"Report_page1/#3/Value", m.h.spriteOf(*m.h.resolve("Tape_display/Number"))},
-        {"Report_page1/#4/Value", m.h.spriteOf(*m.h.resolve("Height_display/Number"))},
-        {"Report_page2/#3/Value", m.h.spriteOf(*m.h.resolve("Scale/Readout"))},
-    };
-    for (const auto& [row, reading] : readings) {
-        EXPECT_FALSE(reading.empty()) << row;
-        EXPECT_EQ(m.h.textOf(*m.h.resolve(row)), reading) << row << ", scale result " << result;
+// The report lists the six tests the check-up made, no other, each with what it found: fine in
+// green, a fever, a fast heart, a broken bone or a weight off the mark in red.
+TEST(MeasurementReport, ListsOnlyTheTestsMadeEachWithItsResult) {
+    const Color green = Color::fromHex("#2E7D32"), red = Color::fromHex("#D81B60");
+    HarnessOptions options;
+    options.seed = 7;  // a fever, a heart at 90 and fine bones
+    Harness h(options);
+    h.setRecord("Charcter_Name", "Aurora");
+    h.openScene(4);
+    h.wait(5.5);
+    playCheckupTests(h);
+    h.tap("@Measurement_script.Next_btn");
+    h.wait(0.5);
+    for (const auto& [tool, tape, seconds] : {std::tuple{"Measurement", "Tape", 8.2}, std::tuple{"Height", "Tape1", 7.2}}) {
+        h.tap(tool);
+        h.wait(0.9);
+        h.tap(tape);
+        h.wait(seconds);
     }
-    EXPECT_EQ(m.h.spriteOf(*m.h.resolve("Report_girl")), m.h.spriteOf(*m.h.resolve("Character"))) << "her portrait";
-    EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
+    h.tap("Weight");
+    h.wait(6.5);
+    const std::string weight = h.spriteOf(*h.resolve("Scale/Readout"));
+    h.tap("Report");
+    h.wait(14.5);
+    const struct {
+        const char* row;
+        const char* label;
+        std::string value;
+        Color color;
+    } rows[] = {
+        {"Report_page1/#0", "Temperature", "103 °F  fever", red},
+        {"Report_page1/#1", "Heart rate", "90 bpm", green},
+        {"Report_page1/#2", "Bones (X-ray)", "fine", green},
+        {"Report_page2/#1", "Waist", h.spriteOf(*h.resolve("Tape_display/Number")), green},
+        {"Report_page2/#2", "Height", h.spriteOf(*h.resolve("Height_display/Number")), green},
+        {"Report_page2/#3", "Weight", weight, weight == "48 kg" ? green : red},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(h.textOf(*h.resolve(std::string(r.row) + "/Label")), r.label) << r.row;
+        EXPECT_FALSE(r.value.empty()) << r.row;
+        SceneObject& value = *h.resolve(std::string(r.row) + "/Value");
+        EXPECT_EQ(h.textOf(value), r.value) << r.row << ", weight " << weight;
+        EXPECT_EQ(value.get<UIText>()->color, r.color) << r.row;
+    }
+    // Every other row is blank: no test that was not made shows on either page.
+    for (const char* blank : {"Report_page1/#3", "Report_page1/#4", "Report_page1/#5", "Report_page2/#0"})
+        EXPECT_EQ(h.resolve(blank)->childCount(), 0u) << blank;
+    EXPECT_EQ(h.textOf(*h.resolve("Report_page2/#4/Label")), "Ready for the pageant");
+    EXPECT_EQ(h.spriteOf(*h.resolve("Report_girl")), h.spriteOf(*h.resolve("Character"))) << "her portrait";
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
 TEST(MeasurementReport, ShowsTheNameOnlyWhenOneIsStored) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/health/medical_script.h"
+#include "checkup_tests.h"
 #include "harness/harness.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/components.h"
@@ -43,14 +44,7 @@ Examination examine(std::uint32_t seed) {
     Harness h(options);
     openStage(h, kCheckup);
     h.engine().prefs().setInt("xray", 7);
-    h.tap("@Medical_script.Thermometer_fun");
-    h.wait(9.2);
-    h.tap("@Medical_script.EkgMachine_fun");
-    h.wait(8.9);
-    h.tap("@Medical_script.Xray_Machine");
-    h.wait(0.6);
-    h.tap("Xray");
-    h.wait(4.6);
+    playCheckupTests(h);
     EXPECT_TRUE(medical(h).Main_helper) << "seed " << seed;
     const bool broken = h.resolve("skelton-broken")->activeSelf();
     EXPECT_NE(broken, h.resolve("skelton-intact")->activeSelf()) << "one picture, seed " << seed;

@@ -15,6 +15,7 @@
 #include "shell/kit/guidance.h"
 #include "shell/kit/hint.h"
 #include "shell/kit/scene_ops.h"
+#include "shell/palette.h"
 
 namespace velmora {
 
@@ -285,7 +286,9 @@ Routine Measurement_script::countUp(SceneObject* readout, int weight) {
 
 // ---- report --------------------------------------------------------------------------------
 
-// The temperature and the pulse come from the check-up's tests, when this stage has them.
+// Each test the check-up made is on the report with what it found: a fine reading in green, one
+// that is not (a fever, a fast heart, a broken bone, a weight off the mark) in red. The temperature
+// and the pulse come from the check-up's tests, when this stage has them.
 void Measurement_script::writeReadings() {
     auto textOf = [](SceneObject* o) -> std::string {
         auto* t = o ? o->get<UIText>() : nullptr;
@@ -296,17 +299,30 @@ void Measurement_script::writeReadings() {
         return i ? spriteName(i->sprite) : "";
     };
     auto childOf = [](SceneObject* o, std::size_t i) { return o ? o->child(i) : nullptr; };
+    PrefsStore& prefs = engine().prefs();
     const std::string temperature = textOf(childOf(findQuiet("Display"), 0));
+    const bool fever = temperature == "103";
     const int pulse = leadingNumber(textOf(childOf(findQuiet("Machine"), 5)));
-    const std::pair<SceneObject*, std::string> readings[] = {
-        {childOf(ops::live(r_text2), 0), temperature.empty() ? "" : temperature + " °F"},
-        {childOf(ops::live(r_text2), 1), pulse > 0 ? std::to_string(pulse) + " bpm" : ""},
-        {childOf(ops::live(r_text2), 2), engine().prefs().getInt("xray") == 1 ? "broken" : "fine"},
-        {childOf(ops::live(r_text2), 3), pictureOf(childOf(find("Tape_display"), 0))},
-        {childOf(ops::live(r_text2), 4), pictureOf(childOf(find("Height_display"), 0))},
-        {childOf(ops::live(r_text3), 3), pictureOf(find("Readout"))},
+    const bool fast = pulse == 125;
+    const bool broken = prefs.getInt("xray") == 1;
+    const int weightResult = prefs.getInt("weight");
+    const struct {
+        SceneObject* row;
+        std::string value;
+        bool fine;
+    } readings[] = {
+        {childOf(ops::live(r_text2), 0), temperature.empty() ? "" : temperature + " °F" + (fever ? "  fever" : ""), !fever},
+        {childOf(ops::live(r_text2), 1), pulse > 0 ? std::to_string(pulse) + " bpm" + (fast ? "  fast" : "") : "", !fast},
+        {childOf(ops::live(r_text2), 2), broken ? "broken" : "fine", !broken},
+        {childOf(ops::live(r_text3), 1), pictureOf(childOf(find("Tape_display"), 0)), true},
+        {childOf(ops::live(r_text3), 2), pictureOf(childOf(find("Height_display"), 0)), true},
+        {childOf(ops::live(r_text3), 3), pictureOf(find("Readout")), weightResult != 1 && weightResult != 2},
     };
-    for (const auto& [row, value] : readings) ops::writeText(childOf(row, 2), value);
+    for (const auto& [row, value, fine] : readings) {
+        SceneObject* text = childOf(row, 2);
+        if (!ops::writeText(text, value)) continue;
+        text->get<UIText>()->color = fine ? palette::kFine : palette::kUnwell;
+    }
 }
 
 void Measurement_script::Report_fun() {

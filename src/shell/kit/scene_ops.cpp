@@ -7,6 +7,7 @@
 #include "platform/motion/animator.h"
 #include "platform/motion/particles.h"
 #include "platform/scene/components.h"
+#include "shell/palette.h"
 
 namespace velmora::ops {
 
@@ -130,7 +131,7 @@ void tickOff(SceneObject* row, const std::string& result, bool normal) {
     if (result.empty()) return;
     SceneObject* line = row->child(1);
     if (!writeText(line, result)) return;
-    line->get<UIText>()->color = Color::fromHex(normal ? "#2E7D32" : "#D81B60");
+    line->get<UIText>()->color = normal ? palette::kFine : palette::kUnwell;
     show(line);
 }
 
