@@ -16,6 +16,7 @@
 #include "platform/store/prefs_store.h"
 #include "shell/kit/drawn_bounds.h"
 #include "shell/kit/guidance.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 namespace {
@@ -382,6 +383,34 @@ TEST(Treatment, AHandTracesTheRubUntilTheWoundsAreClean) {
     h.wait(4);
     EXPECT_FALSE(h.visible(hand)) << "the wounds are clean";
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+// A wound dabbed away keeps a plaster where it was, to the end of the scene, and the hand that
+// shows the rub moves on to the wound still to clean, whichever the player cleans first.
+TEST(Treatment, EachHealedWoundKeepsAPlasterAndTheHandMovesOnToTheNext) {
+    const struct {
+        const char *first, *second;
+    } orders[] = {{"neck wound", "head wound"}, {"head wound", "neck wound"}};
+    for (const auto& o : orders) {
+        Harness h;
+        bringPad(h);
+        auto pointedAt = [&h] {
+            SceneObject* to = ops::live(h.resolve("med bruise trace")->get<DragTrace>()->to);
+            return to ? to->name : std::string("nothing");
+        };
+        auto plastered = [&h](const char* wound) { return h.visible(*h.resolve(std::string(wound) + "/Plaster")); };
+        EXPECT_EQ(pointedAt(), "neck wound");
+        EXPECT_FALSE(plastered(o.first));
+        h.rub("med bruise", o.first, 1.0);
+        EXPECT_TRUE(plastered(o.first)) << o.first;
+        EXPECT_FALSE(plastered(o.second)) << o.second;
+        EXPECT_EQ(pointedAt(), o.second) << "after " << o.first;
+        h.rub("med bruise", o.second, 1.0);
+        h.wait(20);  // the injection and the ice pack are still to come
+        EXPECT_TRUE(plastered(o.first)) << o.first;
+        EXPECT_TRUE(plastered(o.second)) << o.second;
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+    }
 }
 
 TEST(Treatment, ThePadSnapsBackToWhereItWasPressedOnEveryRelease) {

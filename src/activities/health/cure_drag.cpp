@@ -6,6 +6,7 @@
 #include "activities/health/medical_script.h"
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
+#include "shell/kit/guidance.h"
 #include "shell/kit/reaction.h"
 #include "shell/kit/scene_ops.h"
 
@@ -52,9 +53,9 @@ void Cure_drag::pressed(const PointerEvent&) {
 void Cure_drag::pulseWounds() {
     Tweens& tweens = engine().tweens();
     for (const Wound& w : kWounds) {
+        SceneObject* wound = find(w.name);
+        if (!wound || healed(*wound)) continue;  // a plaster lies still
         if (!tweens.exists(w.pulseId)) {
-            SceneObject* wound = find(w.name);
-            if (!wound) continue;
             TweenSettings t;
             t.target = wound->ref();
             t.kind = TweenKind::Scale;
@@ -81,11 +82,42 @@ void Cure_drag::rubWounds() {
             if (isFull(sprite->color.a())) react(find("Character"), Mood::Wince);  // the first touch stings
             sprite->color = Color::white().withAlpha(fainter(sprite->color.a()));
             playSound(find("cotton_sound"));
+            if (healed(*wound)) coverWithPlaster(*wound, w.pulseId);
         } else {
-            if (Medical_script* medical = controller()) medical->*w.clean = true;
+            Medical_script* medical = controller();
+            if (medical && !(medical->*w.clean)) {
+                medical->*w.clean = true;
+                pointAtNextWound();
+            }
             stopSound(find("cotton_sound"));
         }
     }
+}
+
+bool Cure_drag::healed(SceneObject& wound) {
+    auto* sprite = wound.get<SpriteRenderer>();
+    return sprite && sprite->color.a() <= 0;
+}
+
+// A wound dabbed away keeps a plaster over where it was, and stops pulsing.
+void Cure_drag::coverWithPlaster(SceneObject& wound, const char* pulseId) {
+    engine().tweens().pause(pulseId);
+    wound.localScale = {1, 1, wound.localScale.z};
+    show(wound.child(0));
+    pointAtNextWound();
+}
+
+// The hand that shows the rub moves on to the first wound still to clean: one still showing, or
+// else one dabbed away that the pad has yet to pass over once more.
+void Cure_drag::pointAtNextWound() {
+    Medical_script* medical = controller();
+    if (!medical) return;
+    SceneObject* next = nullptr;
+    for (bool faded : {false, true})
+        for (const Wound& w : kWounds)
+            if (SceneObject* wound = find(w.name); !next && wound && !(medical->*w.clean) && healed(*wound) == faded)
+                next = wound;
+    if (next) guide::traceDrag(object(), *next);
 }
 
 void Cure_drag::released(const PointerEvent&) {
