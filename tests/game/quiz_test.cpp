@@ -91,6 +91,34 @@ TEST(QuizRound, ThePickedAnswerGlowsGreenWhenRightAndRedWhenWrong) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
+// A wrong pick shows the right answer too: it glows green beside the red one, and the other two
+// options stay unmarked. A right pick marks only itself.
+TEST(QuizRound, AWrongAnswerShowsTheRightOne) {
+    Harness h;
+    openQuiz(h);
+    const std::string green = "#43A047", red = "#E53935";
+    const struct {
+        int question, picked;
+        std::string marks[4];  // each option's glow after the pick, "" for none
+    } cases[] = {
+        {1, 1, {green, red, "", ""}},
+        {2, 3, {green, "", "", red}},
+        {3, 0, {green, "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        h.tap(optionPath(c.question, c.picked));
+        h.frames(1);
+        for (int o = 0; o < 4; ++o) {
+            const auto* mark = h.resolve(optionPath(c.question, o) + "/#0")->get<UIImage>();
+            const bool shown = h.visible(*h.resolve(optionPath(c.question, o) + "/#0")) && mark->enabled;
+            EXPECT_EQ(shown, !c.marks[o].empty()) << "question " << c.question << " option " << o;
+            if (shown) EXPECT_EQ(mark->color, Color::fromHex(c.marks[o].c_str()).withAlpha(0.45f)) << "question " << c.question << " option " << o;
+        }
+        h.wait(5.8);
+    }
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
 TEST(QuizRound, FirstModeWrongPickLeavesTheQuestionOpen) {
     Harness h;
     auto* show = openQuiz(h);

@@ -15,14 +15,23 @@ constexpr int kRightAnswerPoints = 30;
 
 ScoreCards cardsOf(const QuizRound_script& option) { return {option.star1, option.star2, option.star3}; }
 
-// The option the player pressed, with its mark shown: it glows green for a right answer, red for a
-// wrong one.
-void markPicked(Engine& engine, bool right) {
-    auto picked = engine.single<QuizClick>().click_object.lock();
-    SceneObject* mark = picked ? picked->child(0) : nullptr;
+// An option's mark (its child 0) shown: green over a right answer, red over a wrong one.
+void glow(SceneObject* option, bool right) {
+    SceneObject* mark = option ? option->child(0) : nullptr;
     ops::showImage(mark);
     if (auto* image = mark ? mark->get<UIImage>() : nullptr)
         image->color = Color::fromHex(right ? "#43A047" : "#E53935").withAlpha(0.45f);
+}
+
+// The option the player pressed glows for what it was.
+void markPicked(Engine& engine, bool right) { glow(engine.single<QuizClick>().click_object.lock().get(), right); }
+
+// After a wrong pick the right answer of the question glows green beside it, so the player learns it.
+void markRightAnswer(const QuizRound_script& picked) {
+    SceneObject* question = picked.previous_ques.lock().get();
+    if (!question) return;
+    for (const auto& option : question->children())
+        if (auto* o = option->get<QuizRound_script>(); o && o->isRight()) glow(option.get(), true);
 }
 
 }  // namespace
@@ -40,6 +49,7 @@ Routine Answershow_script::Answer_show1(QuizRound_script& option) {
     const bool right = option.isRight();
     closeOptions(option.previous_ques.lock().get());
     markPicked(engine(), right);
+    if (!right) markRightAnswer(option);
     play("Tick_sound");
     if (right) co_await rightFeedback(option, false);
     else co_await wrongFeedback(option);
