@@ -104,6 +104,23 @@ TEST(HandSpa, ATipIsCutOnTheFirstDragFrameOverItAndStayingRepeatsOnlyTheSnapAndT
     s.h.release();
 }
 
+// Let go the moment it has cut a tip, the clipper goes back to its rest spot by the hand, as every
+// tool does, and is ready for the next tip.
+TEST(HandSpa, TheClipperLetGoJustAfterACutGoesBackToItsRestSpot) {
+    HandSpa s;
+    s.toClipper();
+    SceneObject* clipper = s.h.resolve("Nail_cut");
+    const Vec3 rest = clipper->position();
+    ASSERT_TRUE(s.h.drag("Nail_cut", "Nail1", 0.5));  // released on the frame it cuts
+    EXPECT_TRUE(s.spa->Nc_bool);
+    s.h.wait(0.5);
+    EXPECT_NEAR(clipper->position().x, rest.x, 1e-3);
+    EXPECT_NEAR(clipper->position().y, rest.y, 1e-3);
+    ASSERT_TRUE(s.h.drag("Nail_cut", "c3", 0.5));
+    EXPECT_TRUE(s.spa->Nc_bool3) << "it takes the next tip from there";
+    EXPECT_TRUE(s.h.failures().empty());
+}
+
 TEST(HandSpa, FullPolishNeeds35DragFramesOverItThe35thCountsIt) {
     HandSpa s;
     s.toCotton();

@@ -60,6 +60,13 @@ void Tweens::killTarget(const SceneObject* target) {
         if (t.settings.target.lock().get() == target) t.dead = true;
 }
 
+void Tweens::killMovesOf(const SceneObject* target) {
+    for (auto& t : tweens_) {
+        const bool move = t.settings.kind == TweenKind::Position || t.settings.kind == TweenKind::LocalPosition;
+        if (move && t.settings.id.empty() && t.settings.target.lock().get() == target) t.dead = true;
+    }
+}
+
 void Tweens::killTargetsUnder(const SceneObject* root) {
     for (auto& t : tweens_) {
         auto o = t.settings.target.lock();

@@ -45,6 +45,8 @@ public:
     void restart(const std::string& id);  // back to its start value, then playing
     void kill(const std::string& id);
     void killTarget(const SceneObject* target);
+    // The moves code started on `target` (position tweens with no id); authored tweens stay.
+    void killMovesOf(const SceneObject* target);
     void killTargetsUnder(const SceneObject* root);  // every tween on `root`'s subtree; not during step()
     bool isPlaying(const std::string& id) const;
     bool exists(const std::string& id) const;

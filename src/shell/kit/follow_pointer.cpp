@@ -1,5 +1,6 @@
 #include "shell/kit/follow_pointer.h"
 
+#include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "shell/kit/drawn_bounds.h"
 
@@ -29,6 +30,8 @@ void FollowPointer::onDrag(const PointerEvent& ev) {
 void FollowPointer::onRelease(const PointerEvent& ev) {
     if (letGo_) return;
     notify(ActionUpEvent);
+    // A glide a drag frame started (a clipper's snap onto a nail) would carry it off again.
+    engine().tweens().killMovesOf(&object());
     goBack();
     released(ev);
 }
