@@ -43,6 +43,11 @@ std::string placeDisagrees(Harness& h, const HubPlace& p, bool open) {
     SceneObject* mark = contest ? place->child(0) : place->child(4);
     if (pressable->get<Button>()->interactable != open) return "button";
     if (mark->activeSelf() != open) return "open mark";
+    // An open place is marked with a tick: any padlock, even an open one, reads as locked.
+    if (open && h.spriteOf(*mark) != "Check") return "open mark " + h.spriteOf(*mark);
+    if (open)
+        for (auto& child : place->children())
+            if (child->name == "Lock") return "padlock";
     if (grey(place) == open) return "place grayscale";
     if (!contest) {
         const bool keepsChild2 = std::string(p.name) == "Spabeauty" || std::string(p.name) == "Glamselection";
