@@ -254,6 +254,35 @@ TEST(Profile, OkWithEveryAnswerStartsTheStory) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
+// On a touch screen there is no Enter: the empty fields ask only for the answers, and pressing the
+// next field, the country or OK takes what was typed.
+TEST(Profile, TheFormAsksWithoutEnterAndOkTakesWhatWasTyped) {
+    Harness h;
+    openForm(h);
+    EXPECT_EQ(h.textOf(*h.resolve("User_Name/Text")), "Type your name");
+    EXPECT_EQ(h.textOf(*h.resolve("User_Age/Text")), "Your age");
+    PlayerInput input(h.engine());
+    auto typeInto = [&](const char* field, const char* typed) {
+        ASSERT_TRUE(h.tap(field));
+        SDL_Event ev{};
+        ev.type = SDL_TEXTINPUT;
+        std::snprintf(ev.text.text, sizeof ev.text.text, "%s", typed);
+        EXPECT_TRUE(input.handle(ev));
+        h.frames(1);
+    };
+    typeInto("User_Name", "Mia");
+    typeInto("User_Age", "12");
+    h.tap("Arrow");
+    h.tap("Japan");
+    h.tap("Ok_btn");
+    h.frames(1);
+    EXPECT_EQ(text(h, "user_name"), "Mia");
+    EXPECT_EQ(text(h, "User_Age"), "12");
+    EXPECT_EQ(h.record("Scene_name"), "popup");
+    EXPECT_EQ(h.engine().sceneIndex(), 18);
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
 TEST(Profile, AutoScrollCrossesTheListAfterHalfASecond) {
     struct Case {
         float duration;
