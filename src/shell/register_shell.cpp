@@ -14,6 +14,7 @@
 #include "shell/kit/guidance.h"
 #include "shell/kit/helper.h"
 #include "shell/kit/page_swipe.h"
+#include "shell/kit/press_relay.h"
 #include "shell/kit/scroll2.h"
 #include "shell/screens/banner_on_direct_entry.h"
 #include "shell/screens/homebtn_script.h"
@@ -59,6 +60,7 @@ void registerShell(Registry& r) {
     r.add<ButtonFace>("ButtonFace");
     r.add<Upright>("Upright");
     r.add<PointingHand>("PointingHand");
+    r.add<PressRelay>("PressRelay");
 }
 
 }  // namespace velmora

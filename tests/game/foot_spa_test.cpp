@@ -221,6 +221,29 @@ TEST(FootSpa, AButtonWhosePictureIsNotItsToolOnlyClearsTheHighlights) {
 }
 
 // Each step's end puts its tool away for good and hands the row on to the next button.
+// A tool's name under its picture and the rim of its round face look like the button, so they take
+// its press, and only while the button does.
+TEST(FootSpa, AToolsNameAndRoundFaceTakeItsPress) {
+    struct Case {
+        const char* pressed;    // "" for the face's rim beside the picture
+        const char* button;
+        const char* tool;
+        bool offered;           // whether the button takes presses yet
+    };
+    for (const Case& c : {Case{"NailFiler/Label", "NailFiler", "Tools/Nailfiler", true},
+                          Case{"", "NailFiler", "Tools/Nailfiler", true},
+                          Case{"Deadskin_Remover/Label", "Deadskin_Remover", "Tools/Remover", false}}) {
+        SCOPED_TRACE(*c.pressed ? c.pressed : "the rim of the nail file's face");
+        FootSpa s;
+        if (*c.pressed) ASSERT_TRUE(s.h.tap(c.pressed));
+        else s.h.tapAt(s.h.screenPositionOf(std::string(c.button) + "/Frame") + Vec2{78, 0});
+        s.h.wait(0.6);
+        EXPECT_EQ(s.at(c.tool).get<Footspa_Drag>() != nullptr, c.offered);
+        EXPECT_EQ(s.h.visible(s.at(std::string(c.button))), c.offered) << "its highlight";
+        EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+    }
+}
+
 TEST(FootSpa, EachStepPutsItsToolAwayAndOffersTheNextButton) {
     struct Step {
         void (*play)(FootSpa&);
