@@ -244,6 +244,40 @@ TEST(FootSpa, AToolsNameAndRoundFaceTakeItsPress) {
     }
 }
 
+// Like the other two spas, the foot spa shows how far the tool in hand has got: the bar comes with
+// the tool, fills as its marks wear away, stays full until the next tool is taken, and goes when the
+// fish take over.
+TEST(FootSpa, TheBarFillsWithTheMarksOfTheToolInHand) {
+    FootSpa s;
+    SceneObject& bar = s.at("Slider");
+    SceneObject& fill = s.at("Slider/Fill");
+    EXPECT_FALSE(s.h.visible(bar)) << "no tool in hand yet";
+    s.choose("NailFiler");
+    EXPECT_TRUE(s.h.visible(bar));
+    EXPECT_FLOAT_EQ(fill.size.x, 0);
+    for (std::size_t i = 0; i < 5; ++i) s.h.rub("Nailfiler", kDirt[i], 0.5);
+    // Five spots of ten, and the file has grazed some of the others on its way.
+    EXPECT_GE(fill.size.x, 350);
+    EXPECT_LT(fill.size.x, 700);
+    for (std::size_t i = 5; i < kDirt.size(); ++i) s.h.rub("Nailfiler", kDirt[i], 0.5);
+    s.h.wait(0.5);
+    EXPECT_FLOAT_EQ(fill.size.x, 700) << "full once the step is done";
+    EXPECT_TRUE(s.h.visible(bar)) << "and still there while no other tool is taken";
+    s.choose("Deadskin_Remover");
+    EXPECT_FLOAT_EQ(fill.size.x, 0) << "the rasp's cracks are all still there";
+    s.h.rub("Remover", "Crack2", 1.8);
+    EXPECT_GE(fill.size.x, 350) << "one crack of two, the other grazed";
+    EXPECT_LT(fill.size.x, 700);
+    s.h.rub("Remover", "Crack1", 1.8);
+    s.h.wait(0.5);
+    s.brush();
+    EXPECT_FLOAT_EQ(fill.size.x, 700);
+    ASSERT_TRUE(s.h.tap("FishMessage/#0"));
+    s.h.wait(0.1);
+    EXPECT_FALSE(s.h.visible(bar)) << "the clock times the fish";
+    EXPECT_TRUE(s.h.failures().empty()) << s.h.failures().front();
+}
+
 TEST(FootSpa, EachStepPutsItsToolAwayAndOffersTheNextButton) {
     struct Step {
         void (*play)(FootSpa&);

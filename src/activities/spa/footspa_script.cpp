@@ -110,6 +110,7 @@ void Footspa_script::update() {
         startRoutine(finish());
     }
     traceNextMark();
+    showProgress();
 }
 
 // Once a tool is chosen, the hand traces it to the first of its marks still to clean, and moves

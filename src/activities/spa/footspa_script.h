@@ -38,12 +38,14 @@ private:
     // A drag tool's step is done: the tool is put away, its button greyed and the next one offered.
     void handOver(const char* tool, const char* doneButton, const char* nextButton);
     void traceNextMark();
+    void showProgress();  // the bar of the drag tool last taken
     void winSound();
     bool dirtClean() const;
     bool dustGone() const;
 
     bool fishing_ = false;  // the fish treatment has begun: the fish button runs it once
     ObjectRef tracedMark_;  // where the hint hand leads the tool in hand
+    const char* barTool_ = nullptr;  // the drag tool whose marks the bar measures, once one is taken
 };
 
 }  // namespace velmora
