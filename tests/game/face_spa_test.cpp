@@ -208,6 +208,40 @@ TEST(FaceSpa, LettingGoOfAToolRestoresTheBlinking) {
 }
 
 // The next button comes in once all eight steps are done, in whatever order their flags are set.
+// A timed step dims the room behind her, so that her face, where the treatment works, stays bright
+// and its change is seen; the slices come off with a tap on them once their time is up.
+TEST(FaceSpa, TheCucumberTimeDimsTheRoomAndATapOnTheSlicesTakesThemOff) {
+    Harness h;
+    openFaceSpa(h);
+    toTowel(h);
+    h.rub("Towel", "dirt", 4);
+    h.wait(0.6);
+    ASSERT_TRUE(h.tap("COCumber/#0"));
+    h.wait(3);
+    SceneObject* dim = h.resolve("Dull_screen");
+    EXPECT_TRUE(h.visible(*dim));
+    const int dimOrder = dim->get<SpriteRenderer>()->order;
+    for (const char* face : {"Character", "dark-circles", "cocumber"})
+        EXPECT_LT(dimOrder, h.resolve(face)->get<SpriteRenderer>()->order) << face << " stays bright";
+
+    const Vec3 on = h.resolve("cocumber")->localPosition;
+    ASSERT_TRUE(h.tap("cocumber"));  // still under the clock: nothing happens
+    h.wait(2);
+    EXPECT_EQ(h.resolve("cocumber")->localPosition, on);
+    EXPECT_FALSE(spa(h).cocumber_helper);
+
+    h.wait(5.1);
+    EXPECT_TRUE(h.resolve("Hand1")->activeSelf());
+    ASSERT_TRUE(h.tap("cocumber"));
+    h.wait(1.6);
+    EXPECT_FALSE(h.resolve("Hand1")->activeSelf());
+    EXPECT_FALSE(h.visible(*h.resolve("dark-circles")));
+    EXPECT_NEAR(h.resolve("cocumber")->localPosition.y, -13.33f, 1e-3) << "the slices are off";
+    EXPECT_TRUE(spa(h).cocumber_helper);
+    EXPECT_TRUE(h.resolve("Blackhead/#0")->get<Button>()->interactable);
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
 TEST(FaceSpa, TheNextButtonComesOnlyAfterAllEightSteps) {
     using Flag = bool Facespa_script::*;
     const std::array<Flag, 8> flags{&Facespa_script::Soap_helper,      &Facespa_script::Towel_helper,

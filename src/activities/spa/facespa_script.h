@@ -59,6 +59,7 @@ private:
     // One routine per timed sequence.
     Routine cucumberOn();
     Routine cucumberOff();
+    void slicesTakeTaps(bool on);
     Routine blackheadOn();
     Routine blackheadOff();
     Routine lipBalm();

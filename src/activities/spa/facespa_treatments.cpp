@@ -1,8 +1,9 @@
-// The face spa's four timed treatments: cucumber slices and the blackhead remover (each ended
-// by a tap on its hint hand), lip balm and the steam inhaler.
+// The face spa's four timed treatments: cucumber slices (ended by a tap on them or on their hint
+// hand) and the blackhead remover (by a tap on its hint hand), lip balm and the steam inhaler.
 #include "activities/spa/face_eyes.h"
 #include "activities/spa/facespa_script.h"
 #include "platform/core/engine.h"
+#include "platform/scene/components.h"
 #include "shell/kit/guidance.h"
 #include "shell/kit/reaction.h"
 #include "shell/kit/scene_ops.h"
@@ -38,11 +39,19 @@ void Facespa_script::Cocumber() {
 Routine Facespa_script::cucumberOn() {
     co_await runTreatment(clock());
     show(find("Hand1"));
+    slicesTakeTaps(true);
+}
+
+// The slices come off at a tap only once their time is up, and only once.
+void Facespa_script::slicesTakeTaps(bool on) {
+    SceneObject* slices = find("cocumber");
+    if (auto* button = slices ? slices->get<Button>() : nullptr) button->interactable = on;
 }
 
 void Facespa_script::Cocumber_btn() { startRoutine(cucumberOff()); }
 
 Routine Facespa_script::cucumberOff() {
+    slicesTakeTaps(false);
     show(find("Hand1"), false);
     show(find("dark-circles"), false);
     co_await wait(0.6);
