@@ -1,6 +1,7 @@
 #include "harness/game.h"
 
 #include "activities/cleaning/register_cleaning.h"
+#include "activities/dressup/register_dressup.h"
 #include "activities/health/register_health.h"
 #include "activities/kitchen/register_kitchen.h"
 #include "activities/nailart/register_nailart.h"
@@ -56,6 +57,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerSpa(engine->registry());
     registerNailart(engine->registry());
     registerPhoto(engine->registry());
+    registerDressup(engine->registry());
     return engine;
 }
 
