@@ -181,3 +181,48 @@ TEST(MainDressup, EveryWardrobeItemHasItsEntryWearingItOnItsLayer) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+int shining(Harness& h, const char* row) {
+    int lit = 0;
+    for (const char* star : {"Star1", "Star2", "Star3"})
+        lit += h.resolve(std::string("Canvas/Stars/") + row + "/" + star + "/#0")->localScale.x > 0.5f;
+    return lit;
+}
+
+// The contest as the scene plays it, for a seed the player wins and one she loses: her stars and
+// the rival's are the rounds each took, two or more win the sash and "Winner", fewer a kind
+// "Next time!". Pressing the preview again while it runs starts no second contest.
+TEST(MainDressupContest, TheSceneCrownsTheWinnerOfTwoRoundsAndRunsOneContestAtATime) {
+    struct Case {
+        unsigned seed;
+        bool won;
+    };
+    for (const Case& c : {Case{3, true}, Case{1, false}}) {
+        Dressup d;
+        d.h.tap("CasualDress_panel ");
+        d.h.tap("Hairs_panel");
+        d.h.wait(1.6);
+        d.h.engine().random().reseed(c.seed);
+        ASSERT_TRUE(d.h.tap("Preview_btn"));
+        d.h.wait(1);
+        d.scene().Preview_btn();
+        d.h.wait(20);
+        d.scene().Preview_btn();
+        d.h.wait(25);
+        Main_Dressup& s = d.scene();
+        EXPECT_EQ(s.Count1 + s.count2, 3) << "seed " << c.seed;
+        EXPECT_EQ(s.Count1 >= 2, c.won) << "seed " << c.seed;
+        EXPECT_EQ(shining(d.h, "Player_stars"), s.Count1) << "seed " << c.seed;
+        EXPECT_EQ(shining(d.h, "Rival_stars"), s.count2) << "seed " << c.seed;
+        EXPECT_EQ(d.h.visible(*d.h.resolve("Winner")), c.won) << "seed " << c.seed;
+        EXPECT_EQ(d.h.visible(*d.h.resolve("Loser")), !c.won) << "seed " << c.seed;
+        EXPECT_EQ(d.h.resolve("Sash")->parent() == d.h.resolve("Character"), c.won) << "seed " << c.seed;
+        EXPECT_TRUE(d.h.visible(*d.h.resolve("Next_btn"))) << "seed " << c.seed;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -14,22 +14,6 @@ using namespace ops;
 
 std::string Draggable2::clickedName;
 
-void Draggable2::onUiPress(const PointerEvent& ev) {
-    auto* button = object().get<Button>();
-    held_ = !button || button->interactable;
-    if (held_) onPress(ev);
-}
-
-void Draggable2::onUiDrag(const PointerEvent& ev) {
-    if (held_) onDrag(ev);
-}
-
-void Draggable2::onUiRelease(const PointerEvent& ev) {
-    if (!held_) return;
-    held_ = false;
-    onRelease(ev);
-}
-
 void Draggable2::pressed(const PointerEvent&) {
     auto* image = object().get<UIImage>();
     clickedName = image ? spriteName(image->sprite) : std::string();

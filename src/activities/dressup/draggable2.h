@@ -10,8 +10,8 @@ namespace velmora {
 // An item icon or a makeup tool of the main dress-up, dragged out of its panel: over the girl it
 // wears its item the moment the pointer enters the open category's area (Main_Dressup::wear), or,
 // for a makeup tool, paints the open category's layer along its way; released, it jumps back.
-// An item still locked does not move: it drags only while its own button takes presses, so the
-// lock opening (a purchase or a video) lets it be worn at once.
+// A locked item's buy or video button lies over it and takes the press; once the lock opens (a
+// purchase or a video) those buttons go and the icon drags at once.
 class Draggable2 : public FollowPointerOf<Draggable2> {
 public:
     ObjectRef Item_Name;  // the doll layer the icon dresses
@@ -24,17 +24,14 @@ public:
             .looksUp({"hand", "Blinker (1)", "Eyeshade_brus"});
     }
 
-    void onUiPress(const PointerEvent& ev) override;
-    void onUiDrag(const PointerEvent& ev) override;
-    void onUiRelease(const PointerEvent& ev) override;
+    void onUiPress(const PointerEvent& ev) override { onPress(ev); }
+    void onUiDrag(const PointerEvent& ev) override { onDrag(ev); }
+    void onUiRelease(const PointerEvent& ev) override { onRelease(ev); }
 
 protected:
     void pressed(const PointerEvent& ev) override;
     void moved(const PointerEvent& ev) override;
     void released(const PointerEvent& ev) override;
-
-private:
-    bool held_ = false;
 };
 
 // A plain drag that follows the pointer and glides back to where it started on release; it wears

@@ -11,4 +11,12 @@ inline constexpr float kFaceScale = 2.0f;
 inline constexpr Vec3 kFace{-4.0f, -6.6f, 0};
 inline constexpr double kZoomSeconds = 0.6;
 
+// On the contest's stage she faces the rival across the runway; the winner, or the girl who lost
+// kindly, takes the middle once the rival has gone.
+inline constexpr Vec3 kVersus{-3.6f, -1.1f, 0};
+inline constexpr Vec3 kRivalGone{14.0f, -1.1f, 0};
+inline constexpr Vec3 kCentre{0.0f, -1.1f, 0};
+inline constexpr Vec3 kSashOn{0.06f, -0.12f, 0};
+inline constexpr Vec3 kBannerIn{0.0f, 330.0f, 0};
+
 }  // namespace velmora::dressup

@@ -10,7 +10,6 @@
 #include "platform/input/pointer.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/components.h"
-#include "progress/balance.h"
 #include "shell/game_manager.h"
 #include "shell/kit/reaction.h"
 #include "shell/kit/scene_ops.h"
@@ -78,6 +77,7 @@ void Main_Dressup::describe(Description<Main_Dressup>& d) {
                "Hair1", "Makeup_btn", "Text", "Coin_bar", "Coins_popup", "VideoAd_POPUP", "Submit_popup", "Side_baricon",
                "Sidebar_ref", "hand"});
     d.tweens({"l_ind", "e_ind", "b_ind"});
+    describeContest(d);
 }
 
 Main_Dressup* Main_Dressup::instance(Engine& engine) {
@@ -85,12 +85,9 @@ Main_Dressup* Main_Dressup::instance(Engine& engine) {
     return nullptr;
 }
 
-// The bar shows the stored balance before anything reads it: the buying rule takes the balance
-// from the bar, and a stale bar would store a wrong one.
-void Main_Dressup::start() {
-    writeBarFromStore(engine(), &object(), "Coin_bar", Currency::Coins);
-    startRoutine(sceneStart());
-}
+// "Coin_bar" (the shared bar piece) writes itself from the store as the scene starts, before any
+// purchase reads the balance from it.
+void Main_Dressup::start() { startRoutine(sceneStart()); }
 
 Routine Main_Dressup::sceneStart() {
     applyMusicRule(*this, MusicRule::Activity);
@@ -330,6 +327,7 @@ void Main_Dressup::Preview_btn() {
     }
     contestStarted_ = true;
     zoom(dressup::kRestScale, dressup::kRest);
+    startRoutine(versusIntro());
 }
 
 void Main_Dressup::SClose_btn() { scaleCard(find("Submit_popup"), 0, 0, nullptr); }

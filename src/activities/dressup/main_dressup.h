@@ -43,6 +43,14 @@ public:
     bool h_helper = false, d_helper = false, s_helper = false;  // hair chosen, a dress chosen, never set
     ObjectRef obj1;  // the video button pressed last
 
+    // The versus half.
+    ObjectRef screen1, screen2;  // the two versus intro pictures
+    ObjectRef ch1_star1, ch1_star2, ch1_star3, ch2_star1, ch2_star2, ch2_star3;
+    ObjectRef Card1, Card2;  // child 0 the back, 1 the front, 2 the number
+    ObjectRef Stars;
+    std::vector<Sprite> numbers_array;  // by score, 0 to 4
+    int Count1 = 0, count2 = 0;         // rounds taken by the player and by the rival
+
     static void describe(Description<Main_Dressup>& d);
     // The scene's one controller, which the drags ask what is open.
     static Main_Dressup* instance(Engine& engine);
@@ -63,6 +71,8 @@ public:
     void CompleteMethod();
     void Preview_btn();
     void SClose_btn();
+    void character_comparison();
+    void Next_btn();
 
     void buyPressed(SceneObject& buyButton) override { Buy_itemCoins(&buyButton); }
     void videoPressed(SceneObject& videoButton) override { VideoAd_fun(&videoButton); }
@@ -85,6 +95,14 @@ private:
     std::vector<ObjectRef> entries() const;
     void open(const dressup::Category& c, bool dressAtRandom);
     void zoom(float scale, Vec3 at);
+
+    // The versus half, in its own file.
+    static void describeContest(Description<Main_Dressup>& d);
+    Routine versusIntro();
+    Routine rounds();
+    Routine finish();
+    void dressRival();
+    ObjectRef refOf(const char* name) const;
 
     bool contestStarted_ = false;
 };
