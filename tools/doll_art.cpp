@@ -18,7 +18,6 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-using Colours = std::map<std::string, std::string>;
 
 std::optional<std::string> readText(const fs::path& file, Log& log) {
     std::ifstream in(file, std::ios::binary);
@@ -26,6 +25,10 @@ std::optional<std::string> readText(const fs::path& file, Log& log) {
     if (!in || !(text << in.rdbuf())) return log.error("cannot read " + file.string()), std::nullopt;
     return text.str();
 }
+
+}  // namespace
+
+namespace cuts {
 
 // What a cut draws: everything inside its <svg> element, whose own size is only for editing it.
 std::optional<std::string> drawing(const fs::path& cut, Log& log) {
@@ -50,6 +53,11 @@ std::string framed(const std::string& inside, const doll::Area& box, float w, fl
            number(box.h) + "\" width=\"" + number(w) + "\" height=\"" + number(h) + "\">" + inside + "</svg>\n";
 }
 
+}  // namespace cuts
+
+namespace {
+using namespace cuts;
+
 int channel(const std::string& hex, int at) { return std::stoi(hex.substr(1 + 2 * at, 2), nullptr, 16); }
 
 // A colour taken `share` of the way to white.
@@ -59,6 +67,10 @@ std::string lighter(const std::string& hex, float share) {
     std::snprintf(text, sizeof text, "#%02X%02X%02X", c(0), c(1), c(2));
     return text;
 }
+
+}  // namespace
+
+namespace cuts {
 
 // Fills every {name} of the text; a name the colours lack is a fault of the cut.
 std::optional<std::string> coloured(std::string text, const Colours& colours, const std::string& what, Log& log) {
@@ -71,6 +83,11 @@ std::optional<std::string> coloured(std::string text, const Colours& colours, co
     }
     return text;
 }
+
+}  // namespace cuts
+
+namespace {
+using namespace cuts;
 
 // The cloth a cut's {fill} takes: the main colour, or a pattern of it.
 std::string pattern(const std::string& kind, const Colours& c) {
@@ -87,11 +104,16 @@ std::string pattern(const std::string& kind, const Colours& c) {
     return {};
 }
 
-bool write(const fs::path& file, const std::string& svg, Log& log) {
+}  // namespace
+
+bool cuts::write(const fs::path& file, const std::string& svg, Log& log) {
     fs::create_directories(file.parent_path());
     if (!(std::ofstream(file, std::ios::binary) << svg)) return log.error("cannot write " + file.string()), false;
     return true;
 }
+
+namespace {
+using namespace cuts;
 
 doll::Area square(const doll::Area& a) {
     const float side = std::max(a.w, a.h);
@@ -106,14 +128,25 @@ bool drawOnLayer(const fs::path& cut, const char* layer, const Colours& colours,
     return write(file, framed(*inside, l->area, l->area.w, l->area.h), log);
 }
 
-bool drawGirls(const fs::path& out, const fs::path& dir, Log& log) {
+}  // namespace
+
+std::optional<Colours> cuts::girlColours(const fs::path& dir, const char* girl, Log& log) {
     const auto text = readText(dir / "girls.json", log);
     const auto girls = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!girls.is_object()) return log.error((dir / "girls.json").string() + ": not a table of girls"), false;
+    if (!girls.is_object()) return log.error((dir / "girls.json").string() + ": not a table of girls"), std::nullopt;
+    if (!girls.contains(girl)) return log.error("girls.json has no " + std::string(girl)), std::nullopt;
+    Colours c;
+    for (const auto& [key, value] : girls[girl].items()) c[key] = value.get<std::string>();
+    return c;
+}
+
+namespace {
+
+bool drawGirls(const fs::path& out, const fs::path& dir, Log& log) {
     for (const char* girl : doll::girls()) {
-        if (!girls.contains(girl)) return log.error("girls.json has no " + std::string(girl)), false;
-        Colours c;
-        for (const auto& [key, value] : girls[girl].items()) c[key] = value.get<std::string>();
+        auto colours = girlColours(dir, girl, log);
+        if (!colours) return false;
+        Colours& c = *colours;
         const std::string style = c["hair_style"], svg = std::string(girl) + ".svg";
         const doll::Area sheet{0, 0, doll::kSheetWidth, doll::kSheetHeight};
         auto body = drawing(dir / "body.svg", log);
@@ -138,13 +171,17 @@ bool drawGirls(const fs::path& out, const fs::path& dir, Log& log) {
     return true;
 }
 
-bool drawWardrobe(const fs::path& out, const fs::path& dir, Log& log) {
-    const auto text = readText(dir / "wardrobe.json", log);
+}  // namespace
+
+bool cuts::drawCategories(const fs::path& out, const fs::path& tableFile, std::span<const doll::Category> categories,
+                          const doll::Layer* (*layerOf)(std::string_view), Log& log) {
+    const fs::path dir = tableFile.parent_path();
+    const auto text = readText(tableFile, log);
     const auto table = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!table.is_object() || !table.contains("layers") || !table.contains("palettes"))
-        return log.error((dir / "wardrobe.json").string() + ": not a wardrobe"), false;
-    for (const doll::Category& category : doll::wardrobe()) {
-        if (!table["layers"].contains(category.object)) return log.error("wardrobe.json has no " + std::string(category.object)), false;
+        return log.error(tableFile.string() + ": not a wardrobe"), false;
+    for (const doll::Category& category : categories) {
+        if (!table["layers"].contains(category.object)) return log.error(tableFile.string() + " has no " + std::string(category.object)), false;
         const auto& how = table["layers"][category.object];
         const auto cuts = how.at("cuts").get<std::vector<std::string>>();
         const auto patterns = how.at("patterns").get<std::vector<std::string>>();
@@ -154,7 +191,8 @@ bool drawWardrobe(const fs::path& out, const fs::path& dir, Log& log) {
         if (cuts.empty() || box.size() != 4 || looks < static_cast<std::size_t>(category.count))
             return log.error(std::string(category.object) + ": too few cuts, colours and patterns for its items"), false;
         const doll::Area icon = square({box[0], box[1], box[2], box[3]});
-        const doll::Layer* layer = doll::layer(category.object);
+        const doll::Layer* layer = layerOf(category.object);
+        if (!layer) return log.error(std::string(category.object) + " is no layer of the doll"), false;
         for (int n = 1; n <= category.count; ++n) {
             const std::size_t k = n - 1, cut = k % cuts.size(), colour = k / cuts.size() % palette.size(),
                               cloth = k / cuts.size() / palette.size() % patterns.size();
@@ -174,10 +212,9 @@ bool drawWardrobe(const fs::path& out, const fs::path& dir, Log& log) {
     return true;
 }
 
-}  // namespace
-
 bool drawDoll(const fs::path& out, const fs::path& svgDir, Log& log) {
-    return drawGirls(out, svgDir / "Doll", log) && drawWardrobe(out, svgDir / "Wardrobe", log);
+    return drawGirls(out, svgDir / "Doll", log) &&
+           cuts::drawCategories(out, svgDir / "Wardrobe/wardrobe.json", doll::wardrobe(), doll::layer, log);
 }
 
 }  // namespace velmora

@@ -18,6 +18,7 @@
 
 #include "busts.h"
 #include "doll_art.h"
+#include "gym_art.h"
 #include "nail_art.h"
 #include "platform/core/log.h"
 #include "platform/render/fonts.h"
@@ -190,7 +191,7 @@ int main(int argc, char** argv) {
     drawIcon(fonts, out / "icon.png", log);
     if (!drawNailArt(out, [&log](const std::string& svg, const std::filesystem::path& png) { return drawSvgText(svg, png, log); }))
         return 1;
-    if (!drawDoll(out, svgDir, log)) return 1;
+    if (!drawDoll(out, svgDir, log) || !drawGym(out, svgDir, log)) return 1;
     if (argc == 4 && !drawBusts(out, svgDir / "Velmora/hair.json", argv[3], log)) return 1;
     std::printf("art written to %s\n", out.string().c_str());
     return 0;

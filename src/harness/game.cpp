@@ -2,6 +2,7 @@
 
 #include "activities/cleaning/register_cleaning.h"
 #include "activities/dressup/register_dressup.h"
+#include "activities/gym/register_gym.h"
 #include "activities/health/register_health.h"
 #include "activities/kitchen/register_kitchen.h"
 #include "activities/nailart/register_nailart.h"
@@ -58,6 +59,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerNailart(engine->registry());
     registerPhoto(engine->registry());
     registerDressup(engine->registry());
+    registerGym(engine->registry());
     return engine;
 }
 

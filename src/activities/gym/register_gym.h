@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+class Registry;
+void registerGym(Registry& r);
+
+}  // namespace velmora
