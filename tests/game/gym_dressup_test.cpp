@@ -149,8 +149,8 @@ TEST(GymDressup, ListsShorterThanTheSceneAreGuarded) {
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
 
-// Each exercise ends with the last frame of its 2 s animation, and the last Next comes in only
-// once both have ended, in either order.
+// Each exercise ends with the last frame of its 2 s animation and cannot be started again, and
+// the last Next comes in only once both have ended, in either order.
 TEST(GymDressup, ExercisesEndWithTheirAnimationsAndNextWaitsForBoth) {
     for (bool dumbbellsFirst : {true, false}) {
         Harness h;
@@ -168,6 +168,7 @@ TEST(GymDressup, ExercisesEndWithTheirAnimationsAndNextWaitsForBoth) {
             EXPECT_FALSE(h.resolve("Next_btn1")->activeSelf());
             h.wait(0.2);
             EXPECT_TRUE(done) << order[i] << " did not end with its animation";
+            EXPECT_FALSE(h.resolve(order[i])->get<Button>()->interactable) << order[i] << " can start again over its end";
         }
         h.frames(1);
         EXPECT_TRUE(h.visible(*h.resolve("Next_btn1")));

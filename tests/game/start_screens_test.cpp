@@ -143,7 +143,12 @@ TEST(DirectEntry, ShowsTheBannerAsAfterTheMenuAndPlaceholdersHaveTheHomeButton) 
         int scene;
         int banners;
     };
-    for (const Case c : {Case{0, 0}, Case{7, 1}, Case{22, 1}}) {
+    // A scene still to be built, whichever that is now.
+    int placeholder = -1;
+    for (const auto& e : Harness().engine().sceneTable().entries())
+        if (e.placeholder && placeholder < 0) placeholder = e.index;
+    ASSERT_GE(placeholder, 0) << "every scene is built: this test needs a new placeholder to look at";
+    for (const Case c : {Case{0, 0}, Case{placeholder, 1}, Case{7, 1}, Case{22, 1}}) {
         Harness h;
         h.openScene(c.scene);
         int shown = 0;
@@ -152,7 +157,7 @@ TEST(DirectEntry, ShowsTheBannerAsAfterTheMenuAndPlaceholdersHaveTheHomeButton) 
         EXPECT_EQ(shown, c.banners) << "scene " << c.scene;
         h.wait(1);
         EXPECT_EQ(unitsOf(h, AdKind::Banner), c.banners) << "scene " << c.scene;
-        if (c.scene == 7) {
+        if (c.scene == placeholder) {
             EXPECT_TRUE(h.visible(*h.resolve("Canvas/Home_btn")));
             ASSERT_TRUE(h.tap("Home_pill")) << "the pill under the title leads home too";
             EXPECT_EQ(h.record("Scene_name").value_or(""), "home");

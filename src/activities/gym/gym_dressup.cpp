@@ -211,6 +211,18 @@ void GymDressup::Next_btn() {
     offerNextExercise();
 }
 
+// A finished exercise is ticked and greyed, so that its button cannot start it again over the
+// end state the every-frame step holds.
+void GymDressup::exerciseDone(const char* button) {
+    SceneObject* tool = find(button);
+    if (!tool) return;
+    greyButton(tool);
+    guide::markDone(tool);
+    guide::tickCanvasTool(*tool);
+    react(find("Body"), Mood::Happy);
+    offerNextExercise();
+}
+
 void GymDressup::offerNextExercise() {
     if (!anim_helper) return guide::lightNext(find("Dambles"));
     if (!anim_helper1) return guide::lightNext(find("Roap_btn"));
@@ -235,8 +247,7 @@ void GymDressup::Activity1_End() {
     hide({"Arm2"});
     animate(find("Animation"), false);
     anim_helper = true;
-    react(find("Body"), Mood::Happy);
-    offerNextExercise();
+    exerciseDone("Dambles");
 }
 
 // She jumps the rope as it turns: her stand hops with it.
@@ -253,8 +264,7 @@ void GymDressup::Activity2_End() {
     animate(find("roap"), false);
     if (SceneObject* body = find("Body")) body->localPosition = kBodyRest;
     anim_helper1 = true;
-    react(find("Body"), Mood::Happy);
-    offerNextExercise();
+    exerciseDone("Roap_btn");
 }
 
 void GymDressup::Next_btn1() {

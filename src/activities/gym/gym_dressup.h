@@ -53,6 +53,7 @@ private:
     void hide(std::initializer_list<const char*> names);
     void lightNextCategory();
     void offerNextExercise();
+    void exerciseDone(const char* button);
 
     std::vector<ObjectRef> opened_;  // category buttons pressed so far
     bool finishShown_ = false;       // Next_btn1 has come in
