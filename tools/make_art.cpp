@@ -1,6 +1,7 @@
 // Draws the art we ship ourselves into assets/: the story cards, the game's icon, and the places
 // (scene backgrounds) painted as SVG under tools/art, each at its own size, and the nail studio's
-// paints, patterns and beads composed as SVG for each nail shape (nail_art.cpp). The plain UI shapes
+// paints, patterns and beads composed as SVG for each nail shape (nail_art.cpp), and the jewelry
+// table's pieces composed around their bead spots (jewelry_art.cpp). The plain UI shapes
 // (pill, disc, panel, bars) are SVG files in assets/UI, drawn at the size each scene shows them.
 // Given the vector emoji folder too, it also writes the princess busts whose hair the set draws
 // otherwise than the girl's portrait, recoloured or regrown as tools/art/Velmora/hair.json says.
@@ -19,6 +20,7 @@
 #include "busts.h"
 #include "doll_art.h"
 #include "gym_art.h"
+#include "jewelry_art.h"
 #include "nail_art.h"
 #include "platform/core/log.h"
 #include "platform/render/fonts.h"
@@ -190,6 +192,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 13; ++i) drawCard(fonts, kCards[i], out / ("Story/card_" + std::to_string(i) + ".png"), log);
     drawIcon(fonts, out / "icon.png", log);
     if (!drawNailArt(out, [&log](const std::string& svg, const std::filesystem::path& png) { return drawSvgText(svg, png, log); }))
+        return 1;
+    if (!drawJewelryArt(out, [&log](const std::string& svg, const std::filesystem::path& png) { return drawSvgText(svg, png, log); }))
         return 1;
     if (!drawDoll(out, svgDir, log) || !drawGym(out, svgDir, log)) return 1;
     if (argc == 4 && !drawBusts(out, svgDir / "Velmora/hair.json", argv[3], log)) return 1;

@@ -4,6 +4,7 @@
 #include "activities/dressup/register_dressup.h"
 #include "activities/gym/register_gym.h"
 #include "activities/health/register_health.h"
+#include "activities/jewelry/register_jewelry.h"
 #include "activities/kitchen/register_kitchen.h"
 #include "activities/nailart/register_nailart.h"
 #include "activities/photo/register_photo.h"
@@ -60,6 +61,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerPhoto(engine->registry());
     registerDressup(engine->registry());
     registerGym(engine->registry());
+    registerJewelry(engine->registry());
     return engine;
 }
 

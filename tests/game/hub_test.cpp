@@ -173,11 +173,12 @@ TEST(Hub, APlaceWhoseSceneIsNotBuiltSaysComingSoonAndOpensNothing) {
     struct Case {
         const char* place;
         bool built;
+        const char* opens = "Loading";  // the scene a press on a built place opens
     };
     const Case cases[] = {{"Medical", true},        {"Kitchen", true},        {"Spabeauty", true},
                           {"Glamselection", false}, {"Quiz selection", true}, {"HallClean", true},
                           {"NAILArt", true},        {"Fashion _contest", false}, {"TrendyDressup", false},
-                          {"Jewelry", false},       {"HairSalon", false}};
+                          {"Jewelry", true, "Jewelry"},       {"HairSalon", false}};
     for (const Case& c : cases) {
         Harness h;
         for (const char* flag : {"Medical_scene", "cooking_scene", "Footspa_scene", "Makeup_scene", "Quiz_scene",
@@ -189,7 +190,7 @@ TEST(Hub, APlaceWhoseSceneIsNotBuiltSaysComingSoonAndOpensNothing) {
         EXPECT_EQ(h.engine().find(place + " soon", nullptr, false) != nullptr, !c.built) << c.place;
         ASSERT_TRUE(h.tap(c.built ? "Places/" + place + "/#3" : veil)) << c.place;
         h.frames(2);
-        EXPECT_EQ(h.engine().sceneName(), c.built ? "Loading" : "Subselection") << c.place;
+        EXPECT_EQ(h.engine().sceneName(), c.built ? c.opens : "Subselection") << c.place;
         if (!c.built) { EXPECT_EQ(h.textOf(*h.resolve(veil + "/Badge")), "Coming soon"); }
         if (!c.built) { EXPECT_TRUE(h.visible(*h.resolve("Canvas/" + place + " note"))) << c.place; }
         EXPECT_TRUE(h.failures().empty()) << c.place << ": " << h.failures().front();

@@ -44,6 +44,9 @@ inline constexpr std::array<WipeRule, 17> kWipes = {{
     {"Duster", "dirt", "duster_sound", 0.06f, &S::dirt3_helper},
 }};
 
+// The jewelry glue spreads a little faster under this drag than under its own.
+inline constexpr float kGlueStep = 0.06f;
+
 // Pressing a tool stops its blinking hint and sets the spots it cleans pulsing (each spot once,
 // however often the tool is pressed).
 struct PulseRule {

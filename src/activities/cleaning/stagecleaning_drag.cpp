@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/motion/particles.h"
 #include "platform/scene/components.h"
+#include "shell/kit/glue.h"
 #include "shell/kit/rubbing.h"
 #include "shell/kit/scene_ops.h"
 
@@ -53,6 +54,7 @@ void Stagecleaning_Drag::pressed(const PointerEvent&) {
 
 void Stagecleaning_Drag::moved(const PointerEvent&) {
     wipe();
+    glue::spread(*this, hall::kGlueStep);  // for the jewelry scene, when its glue tool carries this drag
     dropTest();
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+class Registry;
+void registerJewelry(Registry& r);
+
+}  // namespace velmora
