@@ -1,12 +1,16 @@
 // For the benchmarks that replay scenarios: a quiet game to play them in, and its frame times.
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "harness/harness.h"
+#include "harness/scenario.h"
 #include "platform/core/engine.h"
 #include "platform/input/pointer.h"
 
@@ -65,5 +69,38 @@ struct FrameTimes {
         return us[static_cast<std::size_t>(share * static_cast<double>(us.size() - 1))];
     }
 };
+
+// Plays scenarios/`name` once a run and reports its frames: the median, the frames played with
+// the finger down (their median, 99th percentile and slowest), and the worst frame, the median of
+// the runs' worst frames (one slow frame of a busy machine is noise).
+inline void replayScenario(benchmark::State& state, const std::string& name) {
+    FrameTimes all;
+    std::vector<double> worst;
+    std::string worstWhere;
+    for (auto _ : state) {
+        FrameTimes run;
+        std::ostringstream out;
+        Harness h(quiet());
+        startUp(h);
+        run.watch(h.engine(), name);
+        if (!ScenarioRunner(h, out).skipShots().runFile(std::string(VELMORA_SOURCE_DIR) + "/scenarios/" + name))
+            state.SkipWithError(("the scenario failed: " + out.str()).c_str());
+        all.micros.insert(all.micros.end(), run.micros.begin(), run.micros.end());
+        all.heldMicros.insert(all.heldMicros.end(), run.heldMicros.begin(), run.heldMicros.end());
+        worst.push_back(run.worst);
+        if (run.worst >= all.worst) {
+            all.worst = run.worst;
+            worstWhere = run.worstWhere;
+        }
+    }
+    state.counters["frames"] = static_cast<double>(all.micros.size()) / static_cast<double>(worst.size());
+    state.counters["median_us"] = FrameTimes::at(all.micros, 0.5);
+    state.counters["held_median_us"] = FrameTimes::at(all.heldMicros, 0.5);
+    state.counters["held_p99_us"] = FrameTimes::at(all.heldMicros, 0.99);
+    state.counters["held_worst_us"] = FrameTimes::at(all.heldMicros, 1);
+    state.counters["p99.9_us"] = FrameTimes::at(all.micros, 0.999);
+    state.counters["worst_us"] = FrameTimes::at(worst, 0.5);
+    state.SetLabel(name + ", slowest in " + worstWhere);
+}
 
 }  // namespace velmora

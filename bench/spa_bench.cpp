@@ -3,10 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <sstream>
 
 #include "harness/harness.h"
-#include "harness/scenario.h"
 #include "platform/scene/object.h"
 #include "scenario_replay.h"
 
@@ -15,37 +13,7 @@ namespace {
 
 const char* const kSpas[] = {"face_spa.txt", "hand_spa.txt", "foot_spa.txt", "nail_art.txt", "foot_art.txt"};
 
-// Each run plays the scenario once; the figures are over every frame of every run, and the worst
-// frame is the median of the runs' worst frames (one slow frame of a busy machine is noise).
-void BM_SpaScenario(benchmark::State& state) {
-    const std::string name = kSpas[state.range(0)];
-    FrameTimes all;
-    std::vector<double> worst;
-    std::string worstWhere;
-    for (auto _ : state) {
-        FrameTimes run;
-        std::ostringstream out;
-        Harness h(quiet());
-        startUp(h);
-        run.watch(h.engine(), name);
-        if (!ScenarioRunner(h, out).skipShots().runFile(std::string(VELMORA_SOURCE_DIR) + "/scenarios/" + name))
-            state.SkipWithError(("the scenario failed: " + out.str()).c_str());
-        all.micros.insert(all.micros.end(), run.micros.begin(), run.micros.end());
-        all.heldMicros.insert(all.heldMicros.end(), run.heldMicros.begin(), run.heldMicros.end());
-        worst.push_back(run.worst);
-        if (run.worst >= all.worst) {
-            all.worst = run.worst;
-            worstWhere = run.worstWhere;
-        }
-    }
-    state.counters["frames"] = static_cast<double>(all.micros.size()) / static_cast<double>(worst.size());
-    state.counters["median_us"] = FrameTimes::at(all.micros, 0.5);
-    state.counters["held_median_us"] = FrameTimes::at(all.heldMicros, 0.5);
-    state.counters["held_p99_us"] = FrameTimes::at(all.heldMicros, 0.99);
-    state.counters["p99.9_us"] = FrameTimes::at(all.micros, 0.999);
-    state.counters["worst_us"] = FrameTimes::at(worst, 0.5);
-    state.SetLabel(name + ", slowest in " + worstWhere);
-}
+void BM_SpaScenario(benchmark::State& state) { replayScenario(state, kSpas[state.range(0)]); }
 BENCHMARK(BM_SpaScenario)->DenseRange(0, 4)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The face spa's layers that start hidden and are shown as the treatment goes on.

@@ -1,5 +1,6 @@
 #include "jewelry_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -98,7 +99,7 @@ std::vector<Piece> pieces() {
     }
     {
         const P top = spot("BBeads");
-        out.push_back({{"Bracelet_pearls", 3.8f, -2.15f, -1.85f, -0.32f, 0.05f}, band({top.x, top.y - 0.8}, 0.8, 0.8, 0.12)});
+        out.push_back({{"Bracelet_pearls", 3.6f, -2.15f, -2.0f, -0.32f, 0.05f}, band({top.x, top.y - 0.8}, 0.8, 0.8, 0.12)});
     }
     {
         const P drop = spot("EBeads");
@@ -134,15 +135,24 @@ std::vector<Piece> pieces() {
 
 }  // namespace
 
+// The piece's picture at the size the table shows it, and its card for the piece panel: the same
+// drawing centred on a square, so that the square slot shows it unstretched.
 bool drawJewelryArt(const std::filesystem::path& out, const SvgDrawer& draw) {
+    constexpr int kCard = 300;
     for (const Piece& piece : pieces()) {
         const PieceFrame& f = piece.frame;
-        const double w = f.x1 - f.x0, h = f.y1 - f.y0;
+        const double w = f.x1 - f.x0, h = f.y1 - f.y0, side = std::max(w, h) * 1.08;
+        const auto svg = [&](int pw, int ph, double x, double y, double vw, double vh) {
+            return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(pw) + "\" height=\"" +
+                   std::to_string(ph) + "\" viewBox=\"" + num(x) + " " + num(y) + " " + num(vw) + " " + num(vh) + "\">" +
+                   piece.art + "</svg>";
+        };
         const int pw = static_cast<int>(std::lround(w * f.scale * 100)), ph = static_cast<int>(std::lround(h * f.scale * 100));
-        const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(pw) + "\" height=\"" +
-                                std::to_string(ph) + "\" viewBox=\"" + num(f.x0) + " " + num(-f.y1) + " " + num(w) + " " +
-                                num(h) + "\">" + piece.art + "</svg>";
-        if (!draw(svg, out / "Jewelry" / (std::string(f.name) + ".png"))) return false;
+        const std::string name = f.name;
+        if (!draw(svg(pw, ph, f.x0, -f.y1, w, h), out / "Jewelry" / (name + ".png"))) return false;
+        const double cx = (f.x0 + f.x1) / 2, cy = (f.y0 + f.y1) / 2;
+        if (!draw(svg(kCard, kCard, cx - side / 2, -cy - side / 2, side, side), out / "Jewelry" / (name + "_card.png")))
+            return false;
     }
     return true;
 }

@@ -15,7 +15,8 @@ struct PieceFrame {
 
 // Writes the jewelry table's nine pieces under `out`/Jewelry: the necklace, the bracelet and the
 // earring of each of the three kinds, each a chain, band or hook passing through the bead spots of
-// activities/jewelry/bead_spots.h, so that every bead lands on its piece.
+// activities/jewelry/bead_spots.h, so that every bead lands on its piece; and each on a square
+// card for the piece panel ("_card").
 bool drawJewelryArt(const std::filesystem::path& out, const SvgDrawer& draw);
 
 }  // namespace velmora

@@ -80,6 +80,7 @@ void JewelryManageclick_script::start() {
         if (SceneObject* bust = find("Character"))
             if (engine().resources().hasShippedOrEmoji("Velmora/Medical_character/BODY/" + *girl))
                 setSprite(bust, engine().resources().sprite("Velmora/Medical_character/BODY/" + *girl));
+    prepareReaction(engine(), Mood::Happy);  // she cheers mid-stroke, at the last bead
     dressKinds();
     show(panel1);
     show(panel2, false);

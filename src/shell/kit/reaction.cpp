@@ -15,7 +15,7 @@ namespace velmora {
 
 namespace {
 
-constexpr Vec2 kBubbleSize{330, 180};  // canvas pixels
+constexpr Vec2 kBubbleSize{330, 180}, kFaceSize{112, 112};  // canvas pixels
 constexpr double kPopSeconds = 0.25, kShowSeconds = 1.4, kGoSeconds = 0.2;
 constexpr int kCanvasOrder = 5;  // over the scene's own UI, under the coin flight
 
@@ -51,6 +51,11 @@ SceneObject* addImage(Engine& engine, SceneObject* parent, const char* name, con
 
 }  // namespace
 
+void prepareReaction(Engine& engine, Mood mood) {
+    engine.resources().preload("UI/Speech_bubble", static_cast<int>(kBubbleSize.x), static_cast<int>(kBubbleSize.y));
+    engine.resources().preload(lookOf(mood).face, static_cast<int>(kFaceSize.x), static_cast<int>(kFaceSize.y));
+}
+
 void react(SceneObject* character, Mood mood) {
     if (!character || character->destroyed() || !character->activeInHierarchy()) return;
     Engine& engine = character->engine();
@@ -65,7 +70,7 @@ void react(SceneObject* character, Mood mood) {
     SceneObject* bubble = canvas->addChild("Bubble");
     bubble->size = kBubbleSize;
     addImage(engine, bubble, "Back", "UI/Speech_bubble", {0, 0}, kBubbleSize);
-    addImage(engine, bubble, "Face", look.face, {-82, 14}, {112, 112});
+    addImage(engine, bubble, "Face", look.face, {-82, 14}, kFaceSize);
     SceneObject* word = bubble->addChild("Word");
     word->localPosition = {68, 14, 0};
     word->size = {180, 100};

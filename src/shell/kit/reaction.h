@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class Engine;
+
 // How the character feels about what has just happened to her.
 enum class Mood {
     Happy,  // a step is done
@@ -19,6 +21,9 @@ enum class Mood {
 // press. One line at the step it answers:
 //     react(find("Character"), Mood::Happy);
 void react(SceneObject* character, Mood mood);
+// Draws the bubble's art for `mood` ahead (at scene start), so that the step that reacts later,
+// mid-drag, does not wait for it.
+void prepareReaction(Engine& engine, Mood mood);
 
 // The bubble itself: follows the character while it shows, then goes.
 class ReactionBubble : public Behaviour {
