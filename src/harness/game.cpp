@@ -3,6 +3,7 @@
 #include "activities/cleaning/register_cleaning.h"
 #include "activities/dressup/register_dressup.h"
 #include "activities/gym/register_gym.h"
+#include "activities/dressup/register_makeup.h"
 #include "activities/health/register_health.h"
 #include "activities/jewelry/register_jewelry.h"
 #include "activities/kitchen/register_kitchen.h"
@@ -62,6 +63,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerDressup(engine->registry());
     registerGym(engine->registry());
     registerJewelry(engine->registry());
+    registerMakeup(engine->registry());
     return engine;
 }
 

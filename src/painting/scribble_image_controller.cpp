@@ -6,14 +6,6 @@
 
 namespace velmora {
 
-void ScribbleImageController::describe(Description<ScribbleImageController>& d) {
-    d.field("tempPainter", &ScribbleImageController::tempPainter)
-        .field("offsetObj", &ScribbleImageController::offsetObj)
-        .field("brush", &ScribbleImageController::brush)
-        .field("tool", &ScribbleImageController::tool)
-        .field("id", &ScribbleImageController::id);
-}
-
 RenderTexturePainter* ScribbleImageController::temp() const {
     SceneObject* o = tempPainter.lock().get();
     return o ? o->get<RenderTexturePainter>() : nullptr;

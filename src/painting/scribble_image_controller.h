@@ -13,7 +13,16 @@ class RenderTexturePainter;
 // into the canvas on this object and cleared again every frame of a stroke.
 class ScribbleImageController : public Behaviour {
 public:
-    static void describe(Description<ScribbleImageController>& d);
+    // Its fields, also for a game's own colouring driver built on it.
+    template <class D>
+    static void describe(Description<D>& d) {
+        using S = ScribbleImageController;
+        d.field("tempPainter", static_cast<ObjectRef D::*>(&S::tempPainter))
+            .field("offsetObj", static_cast<ObjectRef D::*>(&S::offsetObj))
+            .field("brush", static_cast<ObjectRef D::*>(&S::brush))
+            .field("tool", static_cast<std::string D::*>(&S::tool))
+            .field("id", static_cast<int D::*>(&S::id));
+    }
 
     ObjectRef tempPainter;  // the object of the stroke layer's painter
     ObjectRef offsetObj;    // the brush whose position drives the stroke

@@ -176,7 +176,7 @@ TEST(Hub, APlaceWhoseSceneIsNotBuiltSaysComingSoonAndOpensNothing) {
         const char* opens = "Loading";  // the scene a press on a built place opens
     };
     const Case cases[] = {{"Medical", true},        {"Kitchen", true},        {"Spabeauty", true},
-                          {"Glamselection", false}, {"Quiz selection", true}, {"HallClean", true},
+                          {"Glamselection", true},  {"Quiz selection", true}, {"HallClean", true},
                           {"NAILArt", true},        {"Fashion _contest", false}, {"TrendyDressup", false},
                           {"Jewelry", true, "Jewelry"},       {"HairSalon", false}};
     for (const Case& c : cases) {

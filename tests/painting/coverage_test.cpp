@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "activities/dressup/makeup_rub_steps.h"
 #include "activities/spa/face_spa_rub_steps.h"
 #include "activities/spa/hand_spa_rub_steps.h"
 #include "painting/earse_controller.h"
@@ -125,9 +126,6 @@ TEST_F(CoverageTest, ClicksTakePointsAndReverseClicksGiveThemBack) {
     EXPECT_EQ(none.Progress(), 0);
 }
 
-// A row tested only while the pointer is held, as the makeup's will be.
-constexpr RubRow kHeldRow{true, 4, {0.98f, 0.8f, 0.85f, 0.75f}, 400};
-
 // A stand-in for an activity controller: its row, its step, and the steps it was told of.
 class FakeSteps : public Behaviour, public RubSteps {
 public:
@@ -148,7 +146,7 @@ TEST_F(CoverageTest, EachActivityRowFinishesItsStepsAtItsThresholds) {
         float bar;
         bool onlyWhileHeld;
     } rows[] = {
-        {"held only", &kHeldRow, {0.98f, 0.8f, 0.85f, 0.75f}, 400, true},
+        {"makeup", &kMakeupRub, {0.98f, 0.8f, 0.85f, 0.75f}, 400, true},
         {"hand spa", &kHandSpaRub, {0.9f, 0.9f}, 700, false},
         {"face spa", &kFaceSpaRub, {0.55f, 0.55f, 0.55f, 0.55f}, 500, false},
     };
@@ -197,7 +195,7 @@ TEST_F(CoverageTest, MakeupStepsWaitForThePointerAndResetLeavesTheLayerWhole) {
     rub->offsetObj = tool->ref();
     rub->proTex = text->ref();
     auto* steps = engine().create("script")->add<FakeSteps>();
-    steps->row = &kHeldRow;
+    steps->row = &kMakeupRub;
     engine().runFrames(1);
     c.ClickDraw(screenAtLocal(p.object(), {0, 0}));
     engine().runFrames(2);
