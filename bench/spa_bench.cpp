@@ -1,5 +1,5 @@
-// What the spa and nail scenes cost a frame: the three spas, nail art and foot art played by their
-// scenarios (the frames a finger is down, rubbing or pushing a cuticle back, apart), and the frame in which a hidden painting layer of the face spa is shown for the first time.
+// What the spa, nail and makeup scenes cost a frame: the three spas, nail art, foot art and the
+// makeup played by their scenarios (the frames a finger is down, rubbing or pushing a cuticle back, apart), and the frame in which a hidden painting layer of the face spa is shown for the first time.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,10 +11,10 @@
 namespace velmora {
 namespace {
 
-const char* const kSpas[] = {"face_spa.txt", "hand_spa.txt", "foot_spa.txt", "nail_art.txt", "foot_art.txt"};
+const char* const kSpas[] = {"face_spa.txt", "hand_spa.txt", "foot_spa.txt", "nail_art.txt", "foot_art.txt", "makeup.txt"};
 
 void BM_SpaScenario(benchmark::State& state) { replayScenario(state, kSpas[state.range(0)]); }
-BENCHMARK(BM_SpaScenario)->DenseRange(0, 4)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpaScenario)->DenseRange(0, 5)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The face spa's layers that start hidden and are shown as the treatment goes on.
 const char* const kHiddenLayers[] = {"paint", "paintcanvas2", "temp_paint2", "paint1"};

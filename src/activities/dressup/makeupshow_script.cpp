@@ -46,7 +46,11 @@ void Makeupshow_script::Makeup_show() {
     // The highlight leaves every entry of the panel, whether or not this item goes on.
     if (SceneObject* panel = entry ? entry->parent() : nullptr)
         for (std::size_t i = 0; i < panel->childCount(); ++i) showImage(panel->child(i), false);
-    if (item->Makeup_id == kHair) show(find("Hair"), false);
+    // A hairstyle replaces her own hair, the long back hair with it.
+    if (item->Makeup_id == kHair) {
+        show(find("Hair"), false);
+        show(find("Hair1"), false);
+    }
     auto* image = item->object().get<UIImage>();
     if (!image || !item->Makeup || spriteName(image->sprite) != spriteName(item->Makeup)) return;
     Itemsound();

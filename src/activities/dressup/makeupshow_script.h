@@ -17,7 +17,7 @@ public:
 
     static void describe(Description<Makeupshow_script>& d) {
         d.handler("Itemsound", &Makeupshow_script::Itemsound)
-            .looksUp({"Itemsound", "SparkleWhite", "Hair", "Win_sound1", "Win_sound2", "Win_sound3", "Win_sound4"});
+            .looksUp({"Itemsound", "SparkleWhite", "Hair", "Hair1", "Win_sound1", "Win_sound2", "Win_sound3", "Win_sound4"});
     }
 
     void Makeup_show();
