@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/spa/foot_marks.h"
 #include "activities/spa/footspa_drag.h"
 #include "activities/spa/footspa_script.h"
 #include "activities/spa/footspa_selectionobject.h"
@@ -38,9 +39,12 @@ struct FootSpa {
         h.tap(button + "/#0/#0");
         h.wait(0.6);
     }
+    // The marks of a tool overlap, so rubbing one can clean its neighbours and finish the step
+    // before the last is reached: a mark is rubbed only while the tool is still in hand.
     void clean(const std::string& button, const std::string& tool, const std::vector<std::string>& marks, double each) {
         choose(button);
-        for (const auto& mark : marks) h.rub(tool, mark, each);
+        for (const auto& mark : marks)
+            if (at(tool).get<Footspa_Drag>()) h.rub(tool, mark, each);
         h.wait(0.5);
     }
     void fileNails() { clean("NailFiler", "Nailfiler", kDirt, 0.5); }
@@ -331,10 +335,20 @@ TEST(FootSpa, TheHintHandLeadsToEachMarkStillToClean) {
     EXPECT_EQ(tracedTo("Nailfiler"), "") << "no hand before the file is chosen";
     spa.choose("NailFiler");
     EXPECT_EQ(tracedTo("Nailfiler"), "Dirt1");
+    // The first spot of the list still to clean; rubbing a spot can clean the spots it overlaps.
+    auto firstOpen = [&]() -> std::string {
+        for (const foot::MarkRule& m : foot::kMarks)
+            if (m.tool == std::string(foot::kNailFile) && !(spa.script->*m.flag)) return m.mark;
+        return "";
+    };
     spa.h.rub("Nailfiler", "Dirt1", 0.5);
     spa.h.frames(1);
-    EXPECT_EQ(tracedTo("Nailfiler"), "Dirt2");
-    for (std::size_t i = 1; i < kDirt.size(); ++i) spa.h.rub("Nailfiler", kDirt[i], 0.5);
+    ASSERT_TRUE(spa.script->d_bool1);
+    const std::string next = firstOpen();
+    EXPECT_EQ(tracedTo("Nailfiler"), next);
+    EXPECT_GT(spa.alpha(next), 0.2f + 1e-4f) << next << " still shows its grime";
+    for (std::size_t i = 1; i < kDirt.size(); ++i)
+        if (spa.at("Nailfiler").get<Footspa_Drag>()) spa.h.rub("Nailfiler", kDirt[i], 0.5);
     spa.h.wait(0.5);
     EXPECT_EQ(tracedTo("Nailfiler"), "") << "the hand goes with the file";
     spa.choose("Deadskin_Remover");
