@@ -171,6 +171,14 @@ bool drawGirls(const fs::path& out, const fs::path& dir, Log& log) {
     return true;
 }
 
+// An item's colours from its palette entry, with its main colour's light tone.
+Colours itemColours(const nlohmann::json& entry) {
+    Colours c;
+    for (const auto& [key, value] : entry.items()) c[key] = value.get<std::string>();
+    c.emplace("light", lighter(c.at("main"), 0.45f));
+    return c;
+}
+
 }  // namespace
 
 bool cuts::drawCategories(const fs::path& out, const fs::path& tableFile, std::span<const doll::Category> categories,
@@ -196,9 +204,7 @@ bool cuts::drawCategories(const fs::path& out, const fs::path& tableFile, std::s
         for (int n = 1; n <= category.count; ++n) {
             const std::size_t k = n - 1, cut = k % cuts.size(), colour = k / cuts.size() % palette.size(),
                               cloth = k / cuts.size() / palette.size() % patterns.size();
-            Colours c;
-            for (const auto& [key, value] : palette[colour].items()) c[key] = value.get<std::string>();
-            c.emplace("light", lighter(c.at("main"), 0.45f));
+            Colours c = itemColours(palette[colour]);
             const std::string defs = pattern(patterns[cloth], c);
             c["fill"] = defs.empty() ? c.at("main") : "url(#cloth)";
             auto inside = drawing(dir / cuts[cut], log);
@@ -212,9 +218,37 @@ bool cuts::drawCategories(const fs::path& out, const fs::path& tableFile, std::s
     return true;
 }
 
+namespace {
+
+// The salon's own hairstyles, each a cut in one colour of the wardrobe's hair palette, framed to
+// the layer the wardrobe's hairstyles are worn on.
+bool drawSalonStyles(const fs::path& out, const fs::path& svgDir, Log& log) {
+    const fs::path tableFile = svgDir / "Salon" / "hairstyles.json";
+    const auto text = readText(tableFile, log), wardrobe = readText(svgDir / "Wardrobe" / "wardrobe.json", log);
+    const auto table = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto palettes = wardrobe ? nlohmann::json::parse(*wardrobe, nullptr, false) : nlohmann::json();
+    const doll::Layer* layer = doll::layer("HairD");
+    if (!table.is_object() || !table.contains("styles") || !palettes.is_object() || !layer)
+        return log.error(tableFile.string() + ": not a table of hairstyles"), false;
+    const auto& hair = palettes.at("palettes").at("hair");
+    for (const auto& style : table["styles"]) {
+        const auto colour = style.at("colour").get<std::size_t>();
+        const std::string cut = style.at("cut").get<std::string>(), name = style.at("name").get<std::string>();
+        if (colour >= hair.size()) return log.error(tableFile.string() + ": " + name + " has no colour " + std::to_string(colour)), false;
+        auto inside = drawing(svgDir / "Salon" / cut, log);
+        if (!inside || !(inside = coloured(*inside, itemColours(hair[colour]), cut, log)) ||
+            !write(out / (std::string(doll::kSalonHairArt) + name + ".svg"), framed(*inside, layer->area, layer->area.w, layer->area.h), log))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool drawDoll(const fs::path& out, const fs::path& svgDir, Log& log) {
     return drawGirls(out, svgDir / "Doll", log) &&
-           cuts::drawCategories(out, svgDir / "Wardrobe/wardrobe.json", doll::wardrobe(), doll::layer, log);
+           cuts::drawCategories(out, svgDir / "Wardrobe/wardrobe.json", doll::wardrobe(), doll::layer, log) &&
+           drawSalonStyles(out, svgDir, log);
 }
 
 }  // namespace velmora

@@ -179,10 +179,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[1], svgDir = argv[2];
     Log log;
     Fonts fonts(log);
-    // The doll's and the wardrobe's cuts are not pictures of their own: drawDoll frames them.
+    // The doll's, the wardrobe's and the salon's cuts are not pictures of their own: drawDoll frames them.
     const auto cut = [&](const std::filesystem::path& svg) {
         const auto top = *std::filesystem::relative(svg, svgDir).begin();
-        return top == "Doll" || top == "Wardrobe";
+        return top == "Doll" || top == "Wardrobe" || top == "Salon";
     };
     for (const auto& entry : std::filesystem::recursive_directory_iterator(svgDir))
         if (entry.path().extension() == ".svg" && !cut(entry.path())) {

@@ -29,6 +29,11 @@ bool wear(SceneObject& character, const char* layerName, const std::string& path
     return true;
 }
 
+void hideOwnHair(SceneObject& character) {
+    for (const char* own : {"Hair", "Hair1"})
+        if (SceneObject* part = character.findInSubtree(own)) part->setActive(false);
+}
+
 void dressAsGirl(SceneObject& character, const std::string& girl, Resources& resources) {
     if (auto* body = character.get<SpriteRenderer>())
         body->sprite = drawnAt(resources, kBodyArt + girl, {0, 0, kSheetWidth, kSheetHeight});

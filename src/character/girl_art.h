@@ -18,6 +18,8 @@ inline constexpr const char* kEyelidArt = "Velmora/DressupCharacter/Eyelids/";
 inline constexpr const char* kHairArt = "Velmora/DressupCharacter/hair change/";
 inline constexpr const char* kBackHairArt = "Velmora/DressupCharacter/hair back/";
 inline constexpr const char* kBrowArt = "Velmora/DressupCharacter/Eyebrows/";
+// The salon's own hairstyles, worn on "HairD" beside the wardrobe's.
+inline constexpr const char* kSalonHairArt = "Velmora/HairSalon/Styles/";
 // The makeup paint layers' masks, one SVG per layer (the eye-shadow has one per eye).
 inline constexpr const char* kPaintMaskArt = "Velmora/DressupCharacter/Paint/";
 
@@ -28,5 +30,8 @@ void dressAsGirl(SceneObject& character, const std::string& girl, Resources& res
 // Puts the sprite at `path` on a layer of the doll, drawn at the layer's size; false when the
 // doll has no such layer or the layer no sprite renderer.
 bool wear(SceneObject& character, const char* layerName, const std::string& path, Resources& resources);
+
+// A hairstyle worn on "HairD" is her whole head of hair: her own front and back hair go under it.
+void hideOwnHair(SceneObject& character);
 
 }  // namespace velmora::doll

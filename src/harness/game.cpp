@@ -2,8 +2,9 @@
 
 #include "activities/cleaning/register_cleaning.h"
 #include "activities/dressup/register_dressup.h"
-#include "activities/gym/register_gym.h"
 #include "activities/dressup/register_makeup.h"
+#include "activities/gym/register_gym.h"
+#include "activities/hairsalon/register_hairsalon.h"
 #include "activities/health/register_health.h"
 #include "activities/jewelry/register_jewelry.h"
 #include "activities/kitchen/register_kitchen.h"
@@ -64,6 +65,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerGym(engine->registry());
     registerJewelry(engine->registry());
     registerMakeup(engine->registry());
+    registerHairsalon(engine->registry());
     return engine;
 }
 

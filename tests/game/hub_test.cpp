@@ -178,7 +178,7 @@ TEST(Hub, APlaceWhoseSceneIsNotBuiltSaysComingSoonAndOpensNothing) {
     const Case cases[] = {{"Medical", true},        {"Kitchen", true},        {"Spabeauty", true},
                           {"Glamselection", true},  {"Quiz selection", true}, {"HallClean", true},
                           {"NAILArt", true},        {"Fashion _contest", false}, {"TrendyDressup", false},
-                          {"Jewelry", true, "Jewelry"},       {"HairSalon", false}};
+                          {"Jewelry", true, "Jewelry"},       {"HairSalon", true, "HairSalon"}};
     for (const Case& c : cases) {
         Harness h;
         for (const char* flag : {"Medical_scene", "cooking_scene", "Footspa_scene", "Makeup_scene", "Quiz_scene",

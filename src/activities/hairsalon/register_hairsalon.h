@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+class Registry;
+void registerHairsalon(Registry& r);
+
+}  // namespace velmora
