@@ -21,7 +21,8 @@ HairSalon_script* HairSalon_script::instance(Engine& engine) {
     return found.empty() ? nullptr : found.front();
 }
 
-void HairSalon_script::start() {
+// Before the first picture: the salon never shows the doll's stand-in.
+void HairSalon_script::awake() {
     const RecordText& girl = GameManager::Instance().Charcter_Name;
     if (SceneObject* character = find("Character"); character && girl && !girl->empty())
         doll::dressAsGirl(*character, *girl, engine().resources());

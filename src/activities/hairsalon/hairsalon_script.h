@@ -17,7 +17,7 @@ public:
     }
     static HairSalon_script* instance(Engine& engine);
 
-    void start() override;
+    void awake() override;
     // A hairstyle has gone on: the look can be finished.
     void hairstyleWorn();
     void Done_btn();
