@@ -66,7 +66,14 @@ int CoinFly::fly(const std::string& kind, int count, Vec3 worldFrom, std::functi
     return launch(kind, count, engine().camera().worldToScreen(worldFrom.xy()), std::move(onArrived));
 }
 
-int CoinFly::launch(const std::string& kindName, int count, Vec2 screenFrom, std::function<void()> onArrived) {
+int CoinFly::spend(const std::string& kindName, int count, SceneObject& to, std::function<void()> onArrived) {
+    auto it = kinds_.find(kindName);
+    auto bar = it == kinds_.end() ? nullptr : it->second.target.lock();
+    const Vec2 from = engine().pointer().screenPositionOf(bar && !bar->destroyed() ? *bar : to);
+    return launch(kindName, count, from, std::move(onArrived), to.ref());
+}
+
+int CoinFly::launch(const std::string& kindName, int count, Vec2 screenFrom, std::function<void()> onArrived, ObjectRef to) {
     auto request = std::make_shared<Request>();
     request->onArrived = std::move(onArrived);
     requests_.push_back(request);
@@ -88,7 +95,7 @@ int CoinFly::launch(const std::string& kindName, int count, Vec2 screenFrom, std
         const float reach = burstRadius * random.range(0.5f, 1.f);
         Flight f;
         f.item = ref;
-        f.target = it->second.target;
+        f.target = to.expired() ? it->second.target : to;
         f.from = from;
         f.burstTo = from + Vec2{std::cos(angle), std::sin(angle)} * reach;
         f.lastTarget = f.burstTo;

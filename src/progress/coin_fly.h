@@ -45,6 +45,9 @@ public:
     // them has arrived (on the next frame when none could fly). An unknown kind shows nothing.
     int fly(const std::string& kind, int count, const SceneObject& from, std::function<void()> onArrived = {});
     int fly(const std::string& kind, int count, Vec3 worldFrom, std::function<void()> onArrived = {});
+    // A purchase, the other way: up to `count` free items of `kind` leave the kind's bar and fly to
+    // `to` (what the coins bought), where each is hidden again. Returns how many fly.
+    int spend(const std::string& kind, int count, SceneObject& to, std::function<void()> onArrived = {});
 
     void awake() override;
     void update() override;
@@ -72,7 +75,8 @@ private:
         CoinFly* instance = nullptr;
     };
 
-    int launch(const std::string& kind, int count, Vec2 screenFrom, std::function<void()> onArrived);
+    // Every item flies to `to`, or to the kind's bar when `to` is empty.
+    int launch(const std::string& kind, int count, Vec2 screenFrom, std::function<void()> onArrived, ObjectRef to = {});
     Vec2 targetPoint(Flight& flight) const;
     bool step(Flight& flight, std::int64_t stepUs);  // true once the item has arrived
 

@@ -8,6 +8,7 @@
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "progress/buying.h"
+#include "progress/coin_fly.h"
 #include "shell/kit/scene_ops.h"
 
 namespace velmora {
@@ -17,6 +18,10 @@ using namespace ops;
 namespace {
 
 enum Part : std::size_t { kItem = 0, kLock = 1, kBuy = 2, kVideo = 3, kBurst = 4 };
+
+// A handful of coins leaves the bar at every purchase, whatever the price: a picture of paying,
+// not a count of the price.
+constexpr int kCoinsLeaving = 6;
 
 void pressable(SceneObject* o, bool on) {
     if (auto* button = o ? o->get<Button>() : nullptr) button->interactable = on;
@@ -82,7 +87,17 @@ bool buy(Engine& engine, SceneObject& entry, SceneObject* bar, const std::functi
     }
     if (!buyItem(engine, {entry.child(kLock), bar, Currency::Coins, entry.name, notEnough})) return false;
     open(entry);
-    playEffect(entry.child(kBurst));
+    // The coins leave the bar for the lock, which bursts open as they land; the balance has
+    // changed already.
+    CoinFly* coins = CoinFly::instance();
+    SceneObject* lock = entry.child(kLock);
+    if (!coins || !lock) {
+        playEffect(entry.child(kBurst));
+        return true;
+    }
+    coins->spend("Coin", kCoinsLeaving, *lock, [burst = entry.child(kBurst) ? entry.child(kBurst)->ref() : ObjectRef{}] {
+        playEffect(live(burst));
+    });
     return true;
 }
 

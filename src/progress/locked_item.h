@@ -58,8 +58,9 @@ void open(SceneObject& entry);
 // The unlock check at a scene's start: every entry the store holds open is opened.
 void openUnlocked(Engine& engine, const std::vector<ObjectRef>& entries);
 // The buying rule on `entry` with the balance on `bar`: too few coins runs only `notEnough`;
-// otherwise the bar and "Coins" hold the new balance, "<entry>_buy" := 1 and the entry opens with
-// its burst. An entry already open is never charged again. Returns whether it was bought now.
+// otherwise the bar and "Coins" hold the new balance, "<entry>_buy" := 1 and the entry opens, while
+// coins fly from the bar to its lock (the scene's coin-fly effect) and it bursts as they land. An
+// entry already open is never charged again. Returns whether it was bought now.
 bool buy(Engine& engine, SceneObject& entry, SceneObject* bar, const std::function<void()>& notEnough);
 // A video watched to its end: the store keeps the entry's own name := 1, and it opens.
 void unlockByVideo(Engine& engine, SceneObject& entry);

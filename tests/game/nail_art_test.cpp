@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "activities/nailart/nail_studio.h"
 #include "activities/nailart/nailart_script.h"
 #include "harness/harness.h"
 #include "platform/ads/ad_network.h"
+#include "platform/input/pointer.h"
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
+#include "progress/coin_fly.h"
 
 namespace velmora {
 namespace {
@@ -48,7 +52,8 @@ struct NailArt {
 // Foot art opened straight, its intro played.
 struct FootArt {
     Harness h;
-    FootArt() {
+    explicit FootArt(int coins = 0) {
+        h.setPref("Coins", coins);
         h.openScene("FootArt");
         h.wait(1.2);
     }
@@ -67,6 +72,51 @@ struct FootArt {
 void pushBack(Harness& h, const std::string& finger, int moves) {
     const Vec2 at = h.screenPositionOf(finger);
     for (int i = 0; i < moves; ++i) h.moveTo({at.x + static_cast<float>(i % 2), at.y}, 1.0 / 60);
+}
+
+std::vector<SceneObject*> flyingCoins() {
+    std::vector<SceneObject*> flying;
+    for (const ObjectRef& ref : *CoinFly::instance()->items("Coin"))
+        if (auto coin = ref.lock(); coin->activeSelf()) flying.push_back(coin.get());
+    return flying;
+}
+
+float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A press on the coin lock of `entry`, the paint panel open: a purchase sends coins out of the bar
+// to the lock, which bursts as they land; a refused one sends none and bursts nothing.
+void expectCoinsLeaveTheBar(Harness& h, const std::string& entry, bool bought) {
+    SCOPED_TRACE(entry + (bought ? " bought" : " refused"));
+    const Vec2 bar = h.screenPositionOf("MainCoinBar"), lock = h.screenPositionOf(entry + "/Lock");
+    SceneObject& burst = *h.resolve(entry + "/Burst");
+    ASSERT_TRUE(h.tap(entry + "/Buy_btn"));
+    const std::vector<SceneObject*> flying = flyingCoins();
+    EXPECT_EQ(flying.empty(), !bought);
+    for (SceneObject* coin : flying) EXPECT_LT(distance(h.engine().pointer().screenPositionOf(*coin), bar), 150.f);
+    EXPECT_FALSE(h.playing(burst));
+    for (int frame = 0; frame < 90 && !flyingCoins().empty(); ++frame) h.frames(1);
+    EXPECT_TRUE(flyingCoins().empty());
+    for (SceneObject* coin : flying) EXPECT_LT(distance(h.engine().pointer().screenPositionOf(*coin), lock), 2.f);
+    EXPECT_EQ(h.playing(burst), bought);
+    EXPECT_TRUE(h.failures().empty()) << h.failures().front();
+}
+
+TEST(NailArt, APurchaseSendsCoinsFromTheBarToTheLockAndARefusedOneSendsNone) {
+    for (const bool enough : {true, false}) {
+        NailArt art(enough ? 250 : 249);
+        art.toPanels();
+        art.h.tap("Nailpaint_Panel");
+        expectCoinsLeaveTheBar(art.h, "NailArt_Paint2", enough);
+    }
+}
+
+TEST(FootArt, APurchaseSendsCoinsFromTheBarToTheLockAndARefusedOneSendsNone) {
+    for (const bool enough : {true, false}) {
+        FootArt art(enough ? 250 : 249);
+        art.toPanels();
+        art.h.tap("Nailpaint_Panel");
+        expectCoinsLeaveTheBar(art.h, "FootArt_Paint2", enough);
+    }
 }
 
 TEST(NailArt, EachCuticleCountsOnTheMoveAfterItsLastPushByTheScenesRule) {
