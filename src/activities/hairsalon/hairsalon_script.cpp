@@ -3,6 +3,7 @@
 #include "character/girl_art.h"
 #include "platform/core/engine.h"
 #include "shell/game_manager.h"
+#include "shell/kit/celebration.h"
 #include "shell/kit/guidance.h"
 #include "shell/kit/reaction.h"
 #include "shell/kit/scene_ops.h"
@@ -40,18 +41,10 @@ void HairSalon_script::hairstyleWorn() {
 // The look is finished: Done goes until she wears another style.
 void HairSalon_script::Done_btn() {
     show(find("Done_btn"), false);
-    startRoutine(celebrate());
-}
-
-Routine HairSalon_script::celebrate() {
     playEffect(find("Done_sparkle"));
     playSound(find("Done_sound"));
     react(find("Character"), Mood::Happy);
-    show(find("Done_card"));
-    playParticle(find("Confetti"));  // the card's own burst comes only the first time it shows
-    const int mine = ++celebrations_;
-    co_await wait(kCardSeconds);
-    if (mine == celebrations_) show(find("Done_card"), false);
+    celebrateMoment(find("Done_card"), kCardSeconds);
 }
 
 }  // namespace velmora

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/motion/routine.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/registry.h"
 
@@ -13,7 +12,7 @@ class HairSalon_script : public Behaviour {
 public:
     static void describe(Description<HairSalon_script>& d) {
         d.handler("Done_btn", &HairSalon_script::Done_btn)
-            .looksUp({"Character", "Done_btn", "Done_card", "Confetti", "Done_sparkle", "Done_sound"});
+            .looksUp({"Character", "Done_btn", "Done_card", "Done_sparkle", "Done_sound"});
     }
     static HairSalon_script* instance(Engine& engine);
 
@@ -21,11 +20,6 @@ public:
     // A hairstyle has gone on: the look can be finished.
     void hairstyleWorn();
     void Done_btn();
-
-private:
-    Routine celebrate();
-
-    int celebrations_ = 0;  // the card goes with the last celebration, not an earlier one
 };
 
 }  // namespace velmora

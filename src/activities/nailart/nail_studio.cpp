@@ -7,6 +7,7 @@
 #include "platform/store/prefs_store.h"
 #include "progress/balance.h"
 #include "shell/game_manager.h"
+#include "shell/kit/celebration.h"
 #include "shell/kit/follow_pointer.h"
 #include "shell/kit/guidance.h"
 #include "shell/kit/reaction.h"
@@ -20,6 +21,7 @@ using namespace ops;
 namespace {
 
 constexpr Vec3 kRemoverAway{14.83f, 2.37f, 0};
+constexpr double kFinishCardSeconds = 2.6;  // how long the finish's celebration card stays up
 
 // A main-panel tool: its button and its picture (child 0) grey together.
 void offerTool(SceneObject* tool, bool on) {
@@ -205,6 +207,7 @@ void NailStudio::CompleteMethod() {
 Routine NailStudio::finish() {
     playEffect(find("Finish_particles"));
     react(findQuiet("Character"), Mood::Happy);
+    celebrateMoment(find("Finish_card"), kFinishCardSeconds);
     co_await wait(0.5);
     SceneObject* next = find("Next_btn");
     if (SceneObject* mark = find("Finish_ref")) moveWorld(next, mark->position(), 0.4, studio().finishEase);

@@ -124,7 +124,7 @@ void NailStudio::describeStudio(Description<D>& d) {
     h("CompleteMethod", &S::CompleteMethod);
     h("win_sound_play", &S::win_sound_play);
     d.looksUp({"MainCoinBar", "cut_sound", "Cuticle_remover", "SparkleWhite", "Hand", "Basecoat",
-               "Nailshades", "Basecoat_btn", "Cuticle_btn", "Nailpaint_Panel", "Container", "Finish_particles", "Next_btn",
+               "Nailshades", "Basecoat_btn", "Cuticle_btn", "Nailpaint_Panel", "Container", "Finish_particles", "Finish_card", "Next_btn",
                "Finish_ref", "btn_appear", "VideoAd_popup", "thumb", "ring-finger", "middle-finger", "forefinger",
                "little finger", "Character", "Win_sound1", "Win_sound2", "Win_sound3", "Win_sound4"});
 }

@@ -27,6 +27,22 @@ void Celebration::start() {
     startRoutine(countUp());
 }
 
+void Celebration::showFor(double seconds) {
+    ops::show(&object());
+    // Its first showing bursts as it starts; a later one bursts here.
+    if (++moment_ > 1) ops::playParticle(object().findInSubtree("Confetti"));
+    startRoutine(hideAfter(seconds, moment_));
+}
+
+Routine Celebration::hideAfter(double seconds, int moment) {
+    co_await wait(seconds);
+    if (moment == moment_) ops::show(&object(), false);
+}
+
+void celebrateMoment(SceneObject* card, double seconds) {
+    if (auto* celebration = card ? card->get<Celebration>() : nullptr) celebration->showFor(seconds);
+}
+
 Routine Celebration::turnRays() {
     SceneObject* rays = object().findInSubtree("Rays");
     if (!rays) co_return;
