@@ -89,7 +89,7 @@ void ReactionBubble::start() {
 }
 
 // Beside her face, on her left as the player looks (the other side when that has no room), its tail
-// towards her; kept on screen and clear of the bars along the top.
+// towards her; kept on screen, clear of the bars along the top and of the banner along the bottom.
 void ReactionBubble::update() {
     SceneObject* girl = ops::live(character);
     SceneObject* bubble = object().child(0);
@@ -112,9 +112,10 @@ void ReactionBubble::update() {
     const float halfW = kBubbleSize.x / 2, halfH = kBubbleSize.y / 2;
     const bool onHerLeft = left.x - 2 * halfW >= -Camera::kWidth / 2;
     const float x = onHerLeft ? left.x - halfW : right.x + halfW;
-    constexpr float kTopBars = 130;  // the home button and the coin bars
+    constexpr float kTopBars = 130;     // the home button and the coin bars
+    constexpr float kBannerStrip = 60;  // the ad banner along the bottom, with a margin
     bubble->localPosition = {std::clamp(x, -Camera::kWidth / 2 + halfW, Camera::kWidth / 2 - halfW),
-                             std::clamp(left.y, -Camera::kHeight / 2 + halfH, Camera::kHeight / 2 - kTopBars - halfH),
+                             std::clamp(left.y, -Camera::kHeight / 2 + kBannerStrip + halfH, Camera::kHeight / 2 - kTopBars - halfH),
                              0};
     // The art's tail points down to the right: mirrored when she stands on the bubble's left.
     if (SceneObject* back = bubble->child(0)) back->localScale.x = onHerLeft ? 1.f : -1.f;
