@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "activities/nailart/cuticle_rules.h"
 #include "activities/nailart/nail_studio.h"
 #include "activities/nailart/nailart_script.h"
 #include "harness/harness.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "progress/coin_fly.h"
+#include "shell/kit/guidance.h"
 
 namespace velmora {
 namespace {
@@ -66,6 +69,23 @@ struct FootArt {
         h.tap("Basecoat_btn");
         h.wait(2.2);
     }
+};
+
+// Hand art or foot art with the cuticle remover out.
+struct RemoverOut {
+    std::optional<NailArt> hand;
+    std::optional<FootArt> toes;
+    explicit RemoverOut(bool foot) {
+        if (foot) {
+            toes.emplace();
+            toes->h.tap("Cuticle_btn");
+            toes->h.wait(0.6);
+        } else {
+            hand.emplace();
+            hand->toRemover();
+        }
+    }
+    Harness& h() { return toes ? toes->h : hand->h; }
 };
 
 // Moves the held remover onto `finger` and over it, one movement a frame, `moves` times.
@@ -131,14 +151,8 @@ TEST(NailArt, EachCuticleCountsOnTheMoveAfterItsLastPushByTheScenesRule) {
                          Case{"Foot", "middle-finger", &NailStudio::cuticle_helper3, 11},
                          Case{"Foot", "little finger", &NailStudio::cuticle_helper5, 12}}) {
         SCOPED_TRACE(std::string(c.sceneName) + " " + c.finger);
-        const bool foot = std::string(c.sceneName) == "Foot";
-        std::optional<NailArt> hand;
-        std::optional<FootArt> toes;
-        if (foot) toes.emplace();
-        else hand.emplace();
-        Harness& h = foot ? toes->h : hand->h;
-        if (foot) h.tap("Cuticle_btn"), h.wait(0.6);
-        else hand->toRemover();
+        RemoverOut out(std::string(c.sceneName) == "Foot");
+        Harness& h = out.h();
         EXPECT_EQ(h.record("Scene_name"), c.sceneName);
         NailStudio& studio = *h.engine().all<NailStudio>().front();
         ASSERT_TRUE(h.press("Cuticle_remover"));
@@ -148,6 +162,53 @@ TEST(NailArt, EachCuticleCountsOnTheMoveAfterItsLastPushByTheScenesRule) {
         EXPECT_TRUE(studio.*c.flag);
         h.release();
         EXPECT_TRUE(h.failures().empty());
+    }
+}
+
+// The hand leads the remover to a cuticle still there: to the first still showing, moving on as
+// each is pushed back for good and passing over one pushed back that has yet to count, never to
+// one done; it goes once all five are.
+TEST(NailArt, TheHintHandLeadsTheRemoverToACuticleStillThere) {
+    for (const bool foot : {false, true}) {
+        SCOPED_TRACE(foot ? "foot art" : "hand art");
+        RemoverOut out(foot);
+        Harness& h = out.h();
+        h.frames(1);
+        NailStudio& studio = *h.engine().all<NailStudio>().front();
+        const CuticleRule* rule = cuticleRuleNow();
+        ASSERT_NE(rule, nullptr);
+        auto traced = [&]() -> std::string {
+            for (DragTrace* trace : h.engine().all<DragTrace>())
+                if (auto from = trace->from.lock(); from && from->name == "Cuticle_remover" && trace->object().activeSelf())
+                    if (auto to = trace->to.lock()) return to->name;
+            return "";
+        };
+        auto cuticle = [](const std::string& finger) {
+            return *std::find_if(kCuticles.begin(), kCuticles.end(), [&](const Cuticle& c) { return finger == c.finger; });
+        };
+        auto counted = [&](const std::string& finger) { return studio.*cuticle(finger).done; };
+        auto faded = [&](const std::string& finger) {
+            return h.resolve(finger)->get<SpriteRenderer>()->color.a() <= thresholdOf(*rule, cuticle(finger)) + 1e-6f;
+        };
+        auto pushUntil = [&](const std::string& finger, auto done) {
+            for (int move = 0; move < 40 && !done(finger); ++move) pushBack(h, finger, 1);
+            ASSERT_TRUE(done(finger)) << finger;
+            h.moveTo({1500, 150}, 1.0 / 60);  // off the hand
+        };
+        EXPECT_EQ(traced(), "thumb");
+        ASSERT_TRUE(h.press("Cuticle_remover"));
+        pushUntil("thumb", counted);
+        EXPECT_EQ(traced(), "ring-finger") << "on from the thumb";
+        pushUntil("ring-finger", faded);
+        EXPECT_FALSE(counted("ring-finger"));
+        EXPECT_EQ(traced(), "middle-finger") << "past the ring finger, pushed back but not yet counted";
+        for (const char* finger : {"middle-finger", "forefinger", "little finger"}) pushUntil(finger, counted);
+        EXPECT_EQ(traced(), "ring-finger") << "back to the one left to count";
+        pushUntil("ring-finger", counted);
+        h.release();
+        h.frames(1);
+        EXPECT_EQ(traced(), "") << "the hand goes with the remover";
+        EXPECT_TRUE(h.failures().empty()) << h.failures().front();
     }
 }
 

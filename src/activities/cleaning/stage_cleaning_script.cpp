@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "activities/cleaning/hall_rules.h"
 #include "activities/cleaning/stagecleaning_drag.h"
@@ -118,16 +119,12 @@ const char* StageCleaning_Script::toolOnStage() const {
 // the next mark as each one comes clean.
 void StageCleaning_Script::traceNextMark() {
     const char* tool = toolOnStage();
-    if (!tool) return;
-    SceneObject* mark = nullptr;
+    SceneObject* onStage = tool ? find(tool) : nullptr;
+    if (!onStage) return;
+    std::vector<guide::MarkToClean> marks;
     for (const hall::WipeRule& rule : hall::kWipes)
-        if (std::string_view(rule.tool) == tool && !(this->*rule.flag)) {
-            mark = find(rule.spot);
-            break;
-        }
-    if (!mark || mark == tracedMark_.lock().get()) return;
-    if (SceneObject* onStage = find(tool)) guide::traceRub(*onStage, *mark);
-    tracedMark_ = mark->ref();
+        if (std::string_view(rule.tool) == tool) marks.push_back({find(rule.spot), this->*rule.flag, 0});
+    guide::leadToNextMark(*onStage, marks, true);
 }
 
 // The next piece of rubbish to throw away: lit, and traced to the bin.

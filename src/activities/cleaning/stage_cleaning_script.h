@@ -69,7 +69,6 @@ private:
     void traceNextMark();
     void offerRubbish();
     bool toolIn_ = false;  // the first tool has come on stage
-    ObjectRef tracedMark_;
     bool lightPressed_[3] = {false, false, false};
 };
 

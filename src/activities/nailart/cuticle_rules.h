@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <string_view>
 
 #include "activities/nailart/nail_studio.h"
+#include "shell/game_manager.h"
 
 namespace velmora {
 
@@ -29,5 +31,17 @@ inline constexpr std::array<CuticleRule, 2> kCuticleRules{{
     {"Hand", 0, 0, 0.05f},
     {"Foot", 0.25f, 0.2f, 0.07f},
 }};
+
+// The rule of the studio running now, by the run record's Scene_name; none elsewhere.
+inline const CuticleRule* cuticleRuleNow() {
+    const RecordText& scene = GameManager::Instance().Scene_name;
+    if (!scene) return nullptr;
+    for (const CuticleRule& rule : kCuticleRules)
+        if (*scene == rule.sceneName) return &rule;
+    return nullptr;
+}
+inline float thresholdOf(const CuticleRule& rule, const Cuticle& cuticle) {
+    return std::string_view(cuticle.finger) == "little finger" ? rule.littleThreshold : rule.threshold;
+}
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #include "activities/nailart/nail_studio.h"
 
+#include <vector>
+
+#include "activities/nailart/cuticle_rules.h"
 #include "platform/core/engine.h"
 #include "platform/art/resources.h"
 #include "platform/motion/tweens.h"
@@ -77,6 +80,7 @@ void NailStudio::update() {
         Mainhelper = true;
         cuticlesDone();
     }
+    if (removerOut_ && !Mainhelper) leadToNextCuticle();
     if (count >= studio().panelsToFinish && !Mainhelper1) {
         Mainhelper1 = true;
         startRoutine(finish());
@@ -95,8 +99,17 @@ void NailStudio::Cuticle_Removerbtn() {
     moveLocal(remover, studio().removerIn, 0.5);
     show(find("Hand"));
     guide::lightInUse(find("Cuticle_btn"));
-    if (remover)
-        if (SceneObject* finger = find("thumb")) guide::traceRub(*remover, *finger);
+    removerOut_ = remover != nullptr;
+}
+
+// The hand leads the remover to the first cuticle still to push back, moving on as each is done.
+void NailStudio::leadToNextCuticle() {
+    SceneObject* remover = find("Cuticle_remover");
+    const CuticleRule* rule = cuticleRuleNow();
+    if (!remover || !rule) return;
+    std::vector<guide::MarkToClean> marks;
+    for (const Cuticle& cuticle : kCuticles) marks.push_back({find(cuticle.finger), this->*cuticle.done, thresholdOf(*rule, cuticle)});
+    guide::leadToNextMark(*remover, marks, true);
 }
 
 void NailStudio::cuticlesDone() {

@@ -88,10 +88,12 @@ private:
     Routine baseCoat();
     Routine finish();
     void cuticlesDone();
+    void leadToNextCuticle();
     void dressHand();
 
     std::vector<bool> opened_;  // per panel of panel_Array
     bool baseCoated_ = false;
+    bool removerOut_ = false;  // the cuticle remover has come out to work
 };
 
 template <class D>

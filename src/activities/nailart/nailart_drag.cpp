@@ -5,7 +5,6 @@
 #include "activities/nailart/cuticle_rules.h"
 #include "platform/audio/sound.h"
 #include "platform/core/engine.h"
-#include "shell/game_manager.h"
 #include "shell/kit/rubbing.h"
 #include "shell/kit/scene_ops.h"
 
@@ -16,14 +15,6 @@ using namespace ops;
 namespace {
 
 constexpr std::string_view kRemover = "Cuticle_remover";
-
-const CuticleRule* ruleNow() {
-    const RecordText& scene = GameManager::Instance().Scene_name;
-    if (!scene) return nullptr;
-    for (const CuticleRule& rule : kCuticleRules)
-        if (*scene == rule.sceneName) return &rule;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -38,15 +29,14 @@ void Nailart_Drag::pressed(const PointerEvent&) {
 
 void Nailart_Drag::moved(const PointerEvent&) {
     if (!isRemover()) return;
-    const CuticleRule* rule = ruleNow();
+    const CuticleRule* rule = cuticleRuleNow();
     if (!rule) return;
     NailStudio* studio = nullptr;
     const Vec2 at = object().position().xy();
     for (const Cuticle& cuticle : kCuticles) {
         SceneObject* finger = find(cuticle.finger);
         if (!finger) continue;
-        const float threshold = std::string_view(cuticle.finger) == "little finger" ? rule->littleThreshold : rule->threshold;
-        const Rubbed rubbed = rubMark(*finger, at, threshold, rule->step);
+        const Rubbed rubbed = rubMark(*finger, at, thresholdOf(*rule, cuticle), rule->step);
         if (rubbed == Rubbed::Away) continue;
         animate(&object(), true);
         if (rubbed != Rubbed::Clean) continue;

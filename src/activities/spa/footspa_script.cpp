@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "activities/spa/foot_marks.h"
 #include "activities/spa/footspa_drag.h"
@@ -119,15 +120,10 @@ void Footspa_script::traceNextMark() {
     const char* tool = !Maindirt_helper ? foot::kNailFile : !Maincrck_helper ? foot::kRemover : !Maindust_helper ? foot::kBrush : nullptr;
     SceneObject* inHand = tool ? findQuiet(tool) : nullptr;
     if (!inHand || !inHand->get<Footspa_Drag>()) return;
-    SceneObject* mark = nullptr;
+    std::vector<guide::MarkToClean> marks;
     for (const foot::MarkRule& rule : foot::kMarks)
-        if (std::string_view(rule.tool) == tool && !(this->*rule.flag)) {
-            mark = find(rule.mark);
-            break;
-        }
-    if (!mark || mark == tracedMark_.lock().get()) return;
-    guide::traceDrag(*inHand, *mark);
-    tracedMark_ = mark->ref();
+        if (std::string_view(rule.tool) == tool) marks.push_back({find(rule.mark), this->*rule.flag, rule.threshold});
+    guide::leadToNextMark(*inHand, marks, false);
 }
 
 void Footspa_script::handOver(const char* tool, const char* doneButton, const char* nextButton) {

@@ -44,7 +44,6 @@ private:
     bool dustGone() const;
 
     bool fishing_ = false;  // the fish treatment has begun: the fish button runs it once
-    ObjectRef tracedMark_;  // where the hint hand leads the tool in hand
     const char* barTool_ = nullptr;  // the drag tool whose marks the bar measures, once one is taken
 };
 

@@ -242,6 +242,23 @@ SceneObject* traceRub(SceneObject& tool, SceneObject& mark) {
     return trace;
 }
 
+void leadToNextMark(SceneObject& tool, std::span<const MarkToClean> marks, bool scrub) {
+    auto shows = [](const MarkToClean& m) {
+        auto* sprite = m.mark->get<SpriteRenderer>();
+        return sprite && sprite->color.a() > m.threshold + kUnitEpsilon;
+    };
+    const MarkToClean* next = nullptr;
+    for (bool showing : {true, false})
+        for (const MarkToClean& m : marks)
+            if (!next && m.mark && !m.done && (!showing || shows(m))) next = &m;
+    if (!next) return;
+    for (DragTrace* trace : tool.engine().all<DragTrace>())
+        if (trace->from.lock().get() == &tool && trace->object().activeSelf() && trace->to.lock().get() == next->mark)
+            return;
+    if (scrub) traceRub(tool, *next->mark);
+    else traceDrag(tool, *next->mark);
+}
+
 void endTrace(SceneObject& from) {
     for (DragTrace* trace : from.engine().all<DragTrace>())
         if (trace->from.lock().get() == &from) trace->object().setActive(false);

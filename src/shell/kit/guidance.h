@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "platform/scene/behaviour.h"
@@ -51,6 +52,18 @@ SceneObject* traceDrag(SceneObject& from, SceneObject& to);
 // A rub to show: as traceDrag, and at `mark` the hand scrubs to and fro before it rests.
 SceneObject* traceRub(SceneObject& tool, SceneObject& mark);
 void endTrace(SceneObject& from);
+
+// A mark a tool has to clean, as its hint sees it: whether the scene counts it done yet, and the
+// alpha at or below which it reads clean.
+struct MarkToClean {
+    SceneObject* mark;
+    bool done;
+    float threshold;
+};
+// Leads the hand of `tool` to the first mark not done that still shows (its alpha above its
+// threshold), or else to the first not done (faded, one stroke short of counting); never to a
+// mark counted clean. The hand is put up afresh only when its mark changes; `scrub` as traceRub.
+void leadToNextMark(SceneObject& tool, std::span<const MarkToClean> marks, bool scrub);
 
 }  // namespace guide
 
