@@ -29,6 +29,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/screen_box.h"
 #include "scenario_replay.h"
+#include "shell/kit/guidance.h"
 
 namespace velmora {
 namespace {
@@ -205,6 +206,16 @@ ScreenBox areaOf(Engine& e, SceneObject& mark, bool coverage) {
     return box.min.x < box.max.x ? box : screenBoxOf(e, mark);
 }
 
+// The mark of the step that the hint hand leads `tool` to, if one does.
+SceneObject* hintedMark(Engine& e, SceneObject& tool, const RubStep& step) {
+    for (DragTrace* trace : e.all<DragTrace>())
+        if (auto from = trace->from.lock(); from.get() == &tool && trace->object().activeSelf())
+            if (auto to = trace->to.lock())
+                for (const Mark& m : step.marks)
+                    if (to->name == m.name) return to.get();
+    return nullptr;
+}
+
 float alphaOf(SceneObject& o) {
     auto* sprite = o.get<SpriteRenderer>();
     return sprite ? sprite->color.a() : 0.f;
@@ -231,17 +242,20 @@ double rubSeconds(const RubStep& step, std::string& why) {
     const float y = (b.min.y + b.max.y) / 2;
     hand.carry({b.min.x - contact / 2, b.max.y > b.min.y + contact ? b.min.y + contact / 2 : y});
     const double before = hand.frames();
-    // The first time round, each mark that still shows is scrubbed until it looks clean; any
-    // mark left uncounted then gets one stroke across it a round.
-    for (int round = 0; !hand.done() && !hand.givenUp(); ++round) {
-        for (const Mark& m : step.marks) {
-            SceneObject* mark = h.resolve(m.name);
-            if (!mark) return -1;
-            const bool coverage = m.threshold < 0;
-            auto clean = [&] { return round > 0 || (!coverage && alphaOf(*mark) <= m.threshold + 1e-4f); };
-            if (!coverage && round == 0 && clean()) continue;
-            if (!hand.scrub(areaOf(h.engine(), *mark, coverage), contact, clean)) break;
-        }
+    // First each mark that still shows is scrubbed until it looks clean. A mark that faded while
+    // the tool was leaving it still wants one more stroke to count: the player then follows the
+    // hint hand to it, or strokes across each mark in turn where the scene draws no hand.
+    for (const Mark& m : step.marks) {
+        SceneObject* mark = h.resolve(m.name);
+        if (!mark) return -1;
+        const bool coverage = m.threshold < 0;
+        auto clean = [&] { return !coverage && alphaOf(*mark) <= m.threshold + 1e-4f; };
+        if (!clean() && !hand.scrub(areaOf(h.engine(), *mark, coverage), contact, clean)) break;
+    }
+    for (std::size_t turn = 0; !hand.done() && !hand.givenUp(); ++turn) {
+        SceneObject* next = hintedMark(h.engine(), *tool, step);
+        if (!next) next = h.resolve(step.marks[turn % step.marks.size()].name);
+        if (!next || !hand.scrub(areaOf(h.engine(), *next, false), contact, [] { return true; })) break;
     }
     h.release();
     if (!hand.done()) {
