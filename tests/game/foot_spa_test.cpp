@@ -51,6 +51,12 @@ struct FootSpa {
     void rasp() { clean("Deadskin_Remover", "Remover", {"Crack2", "Crack1"}, 1.8); }
     void brush() { clean("Rubbing Brush", "Rubbing_brush", kDust, 1.6); }
 
+    // Moves marks off the foot, clear of the one under test: a tool's marks overlap, so rubbing
+    // one would wear its neighbours too and end the step, which fades them all away.
+    void setAside(const std::vector<std::string>& marks) {
+        for (const auto& mark : marks) at(mark).setPosition({4, -4, 0});
+    }
+
     // A missing object fails the test with its name, rather than crashing it.
     SceneObject& at(const std::string& name) {
         if (SceneObject* o = h.resolve(name)) return *o;
@@ -93,6 +99,7 @@ TEST(FootSpa, AMarkIsDoneOnlyOnAMoveOverItAfterReachingItsThreshold) {
          [](FootSpa& s) {
              s.fileNails();
              s.choose("Deadskin_Remover");
+             s.setAside({"Crack2"});
          },
          "Remover", "Remover_sound", 0.01f, 99, &Footspa_script::c_bool1},
         {"Dust_mask3",
@@ -100,6 +107,7 @@ TEST(FootSpa, AMarkIsDoneOnlyOnAMoveOverItAfterReachingItsThreshold) {
              s.fileNails();
              s.rasp();
              s.choose("Rubbing Brush");
+             s.setAside({"Dust_mask1", "Dust_mask2", "Dust_mask4"});
          },
          "Rubbing_brush", "Rubbing_sound", 0.1f, 90, &Footspa_script::dust_helper3},
     };
@@ -319,6 +327,23 @@ TEST(FootSpa, EachStepPutsItsToolAwayAndOffersTheNextButton) {
     EXPECT_TRUE(spa.script->Maindirt_helper && spa.script->Maincrck_helper && spa.script->Maindust_helper);
     EXPECT_FALSE(spa.script->Mainfish_helper);
     EXPECT_EQ(spa.at("Next_btn").localScale.x, 0.f);
+    EXPECT_TRUE(spa.h.failures().empty()) << spa.firstFailure();
+}
+
+// Once a tool's step is done none of its marks is left in the picture: the grime the file leaves
+// at its threshold, the cracks and the dust fade away.
+TEST(FootSpa, AFinishedStepLeavesNoMarkInThePicture) {
+    struct Step {
+        void (FootSpa::*play)();
+        const char* tool;
+    };
+    FootSpa spa;
+    for (const Step step : {Step{&FootSpa::fileNails, foot::kNailFile}, Step{&FootSpa::rasp, foot::kRemover},
+                            Step{&FootSpa::brush, foot::kBrush}}) {
+        (spa.*step.play)();
+        for (const foot::MarkRule& m : foot::kMarks)
+            if (m.tool == std::string(step.tool)) EXPECT_FALSE(spa.h.visible(spa.at(m.mark))) << m.mark;
+    }
     EXPECT_TRUE(spa.h.failures().empty()) << spa.firstFailure();
 }
 

@@ -87,6 +87,7 @@ TEST(HallCleaning, EachToolRubbishAndBannerBecomeDraggableOnlyOnTheirTurn) {
     EXPECT_EQ(hall.script->count, 6);
     EXPECT_TRUE(hall.script->Mainhelper3);
     EXPECT_FALSE(hall.script->dust_helper1);
+    EXPECT_FALSE(hall.h.visible(*hall.h.resolve("dust1"))) << "the smudge the sponge did without goes with it";
     EXPECT_TRUE(hall.h.failures().empty()) << hall.h.failures().front();
 }
 

@@ -167,7 +167,7 @@ TEST(NailArt, EachCuticleCountsOnTheMoveAfterItsLastPushByTheScenesRule) {
 
 // The hand leads the remover to a cuticle still there: to the first still showing, moving on as
 // each is pushed back for good and passing over one pushed back that has yet to count, never to
-// one done; it goes once all five are.
+// one done; it goes once all five are, and what the threshold left of them fades away.
 TEST(NailArt, TheHintHandLeadsTheRemoverToACuticleStillThere) {
     for (const bool foot : {false, true}) {
         SCOPED_TRACE(foot ? "foot art" : "hand art");
@@ -208,6 +208,8 @@ TEST(NailArt, TheHintHandLeadsTheRemoverToACuticleStillThere) {
         h.release();
         h.frames(1);
         EXPECT_EQ(traced(), "") << "the hand goes with the remover";
+        h.wait(0.5);
+        for (const Cuticle& c : kCuticles) EXPECT_FALSE(h.visible(*h.resolve(c.finger))) << c.finger << " is gone";
         EXPECT_TRUE(h.failures().empty()) << h.failures().front();
     }
 }

@@ -15,6 +15,7 @@
 #include "progress/claim.h"
 #include "progress/paying_step.h"
 #include "shell/kit/guidance.h"
+#include "shell/kit/rubbing.h"
 #include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
 
@@ -164,6 +165,8 @@ Routine StageCleaning_Script::handOver(const char* doneTool, const char* nextToo
         guide::endTrace(*done);
         guide::markDone(done);
     }
+    for (const hall::WipeRule& rule : hall::kWipes)
+        if (std::string_view(rule.tool) == doneTool) clearMark(find(rule.spot));
     if (nextTool)
         if (SceneObject* next = moveTo(nextTool, kToolSlot, 0.5)) {
             Stagecleaning_Drag::addTo(*next);

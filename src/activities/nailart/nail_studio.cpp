@@ -14,6 +14,7 @@
 #include "shell/kit/follow_pointer.h"
 #include "shell/kit/guidance.h"
 #include "shell/kit/reaction.h"
+#include "shell/kit/rubbing.h"
 #include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
 
@@ -121,6 +122,7 @@ void NailStudio::cuticlesDone() {
             if (auto* follow = dynamic_cast<FollowPointer*>(component.get())) remover->removeComponent(follow);
         if (auto* collider = remover->get<BoxCollider>()) remover->removeComponent(collider);
     }
+    for (const Cuticle& cuticle : kCuticles) clearMark(find(cuticle.finger));
     show(find("Hand"), false);
     playEffect(find("SparkleWhite"));
     moveLocal(remover, kRemoverAway, 0.3);

@@ -15,6 +15,7 @@
 #include "shell/game_manager.h"
 #include "shell/kit/guidance.h"
 #include "shell/kit/hint.h"
+#include "shell/kit/rubbing.h"
 #include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
 
@@ -132,6 +133,8 @@ void Footspa_script::handOver(const char* tool, const char* doneButton, const ch
         guide::endTrace(*placed);
         moveLocal(placed, kToolAway, 0.3);
     }
+    for (const foot::MarkRule& rule : foot::kMarks)
+        if (std::string_view(rule.tool) == tool) clearMark(find(rule.mark));
     SceneObject* done = find(doneButton);
     SceneObject* next = find(nextButton);
     offerTool(next, true);

@@ -6,6 +6,7 @@
 #include "platform/scene/components.h"
 #include "platform/scene/object.h"
 #include "shell/kit/drawn_bounds.h"
+#include "shell/kit/scene_ops.h"
 
 namespace velmora {
 
@@ -18,6 +19,8 @@ Rubbed rubMark(SceneObject& mark, Vec2 toolAt, float threshold, float step) {
     sprite->color = Color(1, 1, 1, alpha - step);
     return Rubbed::Faded;
 }
+
+void clearMark(SceneObject* mark) { ops::fadeSprite(mark, 0, 0.4); }
 
 // The pulse's id names the mark, so a second request finds it running.
 void pulseMark(SceneObject& mark, Vec2 to, double seconds, double delay) {

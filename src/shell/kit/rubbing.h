@@ -13,6 +13,10 @@ class SceneObject;
 enum class Rubbed { Away, Faded, Clean };
 Rubbed rubMark(SceneObject& mark, Vec2 toolAt, float threshold, float step);
 
+// A finished step leaves nothing of its marks in the picture: a mark fades out from whatever alpha
+// its threshold left it at (or, a mark the step did not need, from full).
+void clearMark(SceneObject* mark);
+
 // Sets `mark` pulsing for ever, its scale going to `to` and back, `seconds` each way, after
 // `delay`. A mark pulses once: asking again while its pulse runs adds nothing.
 void pulseMark(SceneObject& mark, Vec2 to, double seconds, double delay = 0);
