@@ -1,11 +1,14 @@
 // How long each rub step of the built scenes takes a real hand: the seconds of steady rubbing from
 // the tool's first stroke until the scene counts the step done. Each scene is played by its scenario
-// up to the step's first rub, and the step is then rubbed as a player does it, finger down the whole
-// time: back-and-forth strokes at kSwipeSpeed, each running the tool across the mark until its
-// contact (its smaller drawn side) has cleared the mark on both sides, in rows that far apart over a
-// mark taller than that; marks in the order the scenario rubs them, the finger carried from one to
-// the next at the same speed. A player moves on once a mark looks clean (its alpha at the step's
-// threshold), after one more stroke across it.
+// up to the step's first rub, and the step is then rubbed as a player does it, the finger down the
+// whole time:
+// - strokes back and forth at kSwipeSpeed, each running the tool across the mark until its contact
+//   (the smaller side of its drawn bounds) has cleared the mark on both sides; over a mark or a
+//   painted area taller than the contact, in rows that far apart, each pass shifted a little;
+// - the marks in turn, in the order the hint hand leads through them, each scrubbed until it looks
+//   clean (its alpha at the step's threshold), the finger carried to the next at a quick swipe;
+// - a mark that faded as the tool was leaving it counts only on one more stroke over it: the
+//   player then follows the hint hand to it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -103,7 +106,7 @@ const std::vector<RubStep>& steps() {
          {{"Dust_mask1", 0.1f}, {"Dust_mask2", 0.1f}, {"Dust_mask3", 0.1f}, {"Dust_mask4", 0.1f}},
          flag(&Footspa_script::Maindust_helper)},
         {"nail art: cuticles", "nail_art.txt", "Cuticle_remover", 1,
-         {{"thumb", 0}, {"ring-finger", 0}, {"middle-finger", 0}, {"forefinger", 0}, {"little finger", 0}},
+         {{"thumb", 0}, {"forefinger", 0}, {"middle-finger", 0}, {"ring-finger", 0}, {"little finger", 0}},
          flag(&NailStudio::Mainhelper)},
         {"foot art: cuticles", "foot_art.txt", "Cuticle_remover", 1,
          {{"thumb", 0.25f}, {"forefinger", 0.25f}, {"middle-finger", 0.25f}, {"ring-finger", 0.25f},

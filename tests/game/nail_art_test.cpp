@@ -165,8 +165,8 @@ TEST(NailArt, EachCuticleCountsOnTheMoveAfterItsLastPushByTheScenesRule) {
     }
 }
 
-// The hand leads the remover to a cuticle still there: to the first still showing, moving on as
-// each is pushed back for good and passing over one pushed back that has yet to count, never to
+// The hand leads the remover along the hand to a cuticle still there: to the first still showing,
+// moving on as each is pushed back for good and passing over one pushed back that has yet to count, never to
 // one done; it goes once all five are, and what the threshold left of them fades away.
 TEST(NailArt, TheHintHandLeadsTheRemoverToACuticleStillThere) {
     for (const bool foot : {false, true}) {
@@ -198,13 +198,13 @@ TEST(NailArt, TheHintHandLeadsTheRemoverToACuticleStillThere) {
         EXPECT_EQ(traced(), "thumb");
         ASSERT_TRUE(h.press("Cuticle_remover"));
         pushUntil("thumb", counted);
-        EXPECT_EQ(traced(), "ring-finger") << "on from the thumb";
-        pushUntil("ring-finger", faded);
-        EXPECT_FALSE(counted("ring-finger"));
-        EXPECT_EQ(traced(), "middle-finger") << "past the ring finger, pushed back but not yet counted";
-        for (const char* finger : {"middle-finger", "forefinger", "little finger"}) pushUntil(finger, counted);
-        EXPECT_EQ(traced(), "ring-finger") << "back to the one left to count";
-        pushUntil("ring-finger", counted);
+        EXPECT_EQ(traced(), "forefinger") << "on from the thumb, along the hand";
+        pushUntil("forefinger", faded);
+        EXPECT_FALSE(counted("forefinger"));
+        EXPECT_EQ(traced(), "middle-finger") << "past the forefinger, pushed back but not yet counted";
+        for (const char* finger : {"little finger", "middle-finger", "ring-finger"}) pushUntil(finger, counted);
+        EXPECT_EQ(traced(), "forefinger") << "back to the one left to count";
+        pushUntil("forefinger", counted);
         h.release();
         h.frames(1);
         EXPECT_EQ(traced(), "") << "the hand goes with the remover";

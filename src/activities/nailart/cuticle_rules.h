@@ -20,6 +20,11 @@ inline constexpr std::array<Cuticle, 5> kCuticles{{
     {"little finger", &NailStudio::cuticle_helper5},
 }};
 
+// The same five in the order they sit along the hand or the foot, from the thumb or big toe: the
+// order the hint hand leads the remover through them.
+inline constexpr std::array<const char*, 5> kAlongTheHand{"thumb", "forefinger", "middle-finger", "ring-finger",
+                                                          "little finger"};
+
 // How far each push takes a cuticle back, and where it counts as done, for the hand and the foot.
 struct CuticleRule {
     const char* sceneName;  // Scene_name while the rule holds

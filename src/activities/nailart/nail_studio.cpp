@@ -1,5 +1,6 @@
 #include "activities/nailart/nail_studio.h"
 
+#include <string_view>
 #include <vector>
 
 #include "activities/nailart/cuticle_rules.h"
@@ -103,13 +104,17 @@ void NailStudio::Cuticle_Removerbtn() {
     removerOut_ = remover != nullptr;
 }
 
-// The hand leads the remover to the first cuticle still to push back, moving on as each is done.
+// The hand leads the remover along the hand to the first cuticle still to push back, moving on as
+// each is done.
 void NailStudio::leadToNextCuticle() {
     SceneObject* remover = find("Cuticle_remover");
     const CuticleRule* rule = cuticleRuleNow();
     if (!remover || !rule) return;
     std::vector<guide::MarkToClean> marks;
-    for (const Cuticle& cuticle : kCuticles) marks.push_back({find(cuticle.finger), this->*cuticle.done, thresholdOf(*rule, cuticle)});
+    for (const char* finger : kAlongTheHand)
+        for (const Cuticle& cuticle : kCuticles)
+            if (std::string_view(cuticle.finger) == finger)
+                marks.push_back({find(finger), this->*cuticle.done, thresholdOf(*rule, cuticle)});
     guide::leadToNextMark(*remover, marks, true);
 }
 
