@@ -25,6 +25,7 @@
 #include "platform/core/log.h"
 #include "platform/render/fonts.h"
 #include "platform/render/image.h"
+#include "trendy_art.h"
 
 using namespace velmora;
 
@@ -195,7 +196,7 @@ int main(int argc, char** argv) {
         return 1;
     if (!drawJewelryArt(out, [&log](const std::string& svg, const std::filesystem::path& png) { return drawSvgText(svg, png, log); }))
         return 1;
-    if (!drawDoll(out, svgDir, log) || !drawGym(out, svgDir, log)) return 1;
+    if (!drawDoll(out, svgDir, log) || !drawGym(out, svgDir, log) || !drawTrendy(out, svgDir, log)) return 1;
     if (argc == 4 && !drawBusts(out, svgDir / "Velmora/hair.json", argv[3], log)) return 1;
     std::printf("art written to %s\n", out.string().c_str());
     return 0;

@@ -3,6 +3,7 @@
 #include "activities/cleaning/register_cleaning.h"
 #include "activities/dressup/register_dressup.h"
 #include "activities/dressup/register_makeup.h"
+#include "activities/dressup/register_trendy.h"
 #include "activities/gym/register_gym.h"
 #include "activities/hairsalon/register_hairsalon.h"
 #include "activities/health/register_health.h"
@@ -66,6 +67,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerJewelry(engine->registry());
     registerMakeup(engine->registry());
     registerHairsalon(engine->registry());
+    registerTrendyDressup(engine->registry());
     return engine;
 }
 

@@ -39,7 +39,7 @@ void LockedItem::awake() {
     pressable(entry.child(kItem), !locked);
     if (!lock) return;
     writeText(lock->child(0), video ? "" : std::to_string(price));
-    setSprite(lock->child(1), engine().resources().sprite(video ? "Play_sign" : "Coin"));
+    setSprite(lock->child(1), engine().resources().sprite(video ? "Play_sign" : gems ? "Gem" : "Coin"));
 }
 
 ItemShop* LockedItem::shop() {
@@ -85,7 +85,9 @@ bool buy(Engine& engine, SceneObject& entry, SceneObject* bar, const std::functi
         open(entry);  // a second press finds it bought: nothing is charged again
         return false;
     }
-    if (!buyItem(engine, {entry.child(kLock), bar, Currency::Coins, entry.name, notEnough})) return false;
+    const auto* item = entry.get<LockedItem>();
+    const Currency currency = item && item->gems ? Currency::Gems : Currency::Coins;
+    if (!buyItem(engine, {entry.child(kLock), bar, currency, entry.name, notEnough})) return false;
     open(entry);
     // The coins leave the bar for the lock, which bursts open as they land; the balance has
     // changed already.

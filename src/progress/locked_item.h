@@ -35,11 +35,12 @@ public:
 // Sits on an entry: lays out its lock as its fields say and passes its presses to the scene's shop.
 class LockedItem : public Behaviour {
 public:
-    int price = 0;       // coins; 0 on an entry that is not coin-locked
+    int price = 0;       // coins (gems when `gems`); 0 on an entry that is not bought
+    bool gems = false;   // priced in gems
     bool video = false;  // unlocked by watching a rewarded video
 
     static void describe(Description<LockedItem>& d) {
-        d.field("price", &LockedItem::price).field("video", &LockedItem::video)
+        d.field("price", &LockedItem::price).field("gems", &LockedItem::gems).field("video", &LockedItem::video)
             .handler("buy", &LockedItem::buy).handler("watch", &LockedItem::watch);
     }
     void awake() override;
@@ -57,10 +58,11 @@ bool isOpen(Engine& engine, const SceneObject& entry);
 void open(SceneObject& entry);
 // The unlock check at a scene's start: every entry the store holds open is opened.
 void openUnlocked(Engine& engine, const std::vector<ObjectRef>& entries);
-// The buying rule on `entry` with the balance on `bar`: too few coins runs only `notEnough`;
-// otherwise the bar and "Coins" hold the new balance, "<entry>_buy" := 1 and the entry opens, while
-// coins fly from the bar to its lock (the scene's coin-fly effect) and it bursts as they land. An
-// entry already open is never charged again. Returns whether it was bought now.
+// The buying rule on `entry` with the balance on `bar`: too few coins (or gems, for an entry priced
+// in gems) runs only `notEnough`; otherwise the bar and "Coins" (or "Gems") hold the new balance,
+// "<entry>_buy" := 1 and the entry opens, while coins fly from the bar to its lock (the scene's
+// coin-fly effect) and it bursts as they land. An entry already open is never charged again.
+// Returns whether it was bought now.
 bool buy(Engine& engine, SceneObject& entry, SceneObject* bar, const std::function<void()>& notEnough);
 // A video watched to its end: the store keeps the entry's own name := 1, and it opens.
 void unlockByVideo(Engine& engine, SceneObject& entry);
