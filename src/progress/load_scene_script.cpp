@@ -2,8 +2,8 @@
 
 #include "platform/core/engine.h"
 #include "progress/claim.h"
-#include "progress/handler_call.h"
 #include "progress/paying_step.h"
+#include "shell/animations/animation_script.h"
 #include "shell/game_manager.h"
 #include "shell/kit/scene_ops.h"
 
@@ -11,10 +11,12 @@ namespace velmora {
 
 Routine LoadScene_script::next() {
     if (GameManager::Instance().Scene_name == "Vs") {
-        // The panel slide-out belongs to the animation behaviour on "Container".
-        if (SceneObject* container = find("Container"))
-            if (!callHandler(engine(), container, "Animation_script", "anim"))
-                engine().log().warn("\"Container\" has no Animation_script to slide the panel out");
+        // The panel slide-out belongs to the animation behaviour on "Container", which slides
+        // the container it is given.
+        if (SceneObject* container = find("Container")) {
+            if (auto* slides = container->get<Animation_script>()) slides->anim(container);
+            else engine().log().warn("\"Container\" has no Animation_script to slide the panel out");
+        }
         co_await wait(2);
         engine().loadScene("Comparison");
         co_return;

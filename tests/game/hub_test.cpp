@@ -177,7 +177,7 @@ TEST(Hub, APlaceWhoseSceneIsNotBuiltSaysComingSoonAndOpensNothing) {
     };
     const Case cases[] = {{"Medical", true},        {"Kitchen", true},        {"Spabeauty", true},
                           {"Glamselection", true},  {"Quiz selection", true}, {"HallClean", true},
-                          {"NAILArt", true},        {"Fashion _contest", false}, {"TrendyDressup", false},
+                          {"NAILArt", true},        {"Fashion _contest", true}, {"TrendyDressup", true},
                           {"Jewelry", true, "Jewelry"},       {"HairSalon", true, "HairSalon"}};
     for (const Case& c : cases) {
         Harness h;
@@ -188,7 +188,9 @@ TEST(Hub, APlaceWhoseSceneIsNotBuiltSaysComingSoonAndOpensNothing) {
         const std::string place = c.place;
         const std::string veil = "Canvas/" + place + " soon";
         EXPECT_EQ(h.engine().find(place + " soon", nullptr, false) != nullptr, !c.built) << c.place;
-        ASSERT_TRUE(h.tap(c.built ? "Places/" + place + "/#3" : veil)) << c.place;
+        // The contest carries its button on the place itself.
+        const std::string pressed = place == "Fashion _contest" ? "Places/" + place : "Places/" + place + "/#3";
+        ASSERT_TRUE(h.tap(c.built ? pressed : veil)) << c.place;
         h.frames(2);
         EXPECT_EQ(h.engine().sceneName(), c.built ? c.opens : "Subselection") << c.place;
         if (!c.built) { EXPECT_EQ(h.textOf(*h.resolve(veil + "/Badge")), "Coming soon"); }

@@ -8,6 +8,7 @@
 #include "platform/store/prefs_store.h"
 #include "progress/contest_script.h"
 #include "progress/load_scene_script.h"
+#include "shell/animations/animation_script.h"
 #include "progress_fixture.h"
 #include "shell/game_manager.h"
 
@@ -132,25 +133,27 @@ TEST(RewardCard, TheClaimHandlerItselfPaysOnEveryPress) {
     EXPECT_EQ(h.engine().prefs().getInt("Gems"), 2 * script->diamond);
 }
 
-// Stands in for the panel slide-out of the animation behaviours.
-class SlideOut : public Behaviour {
-public:
-    static inline int calls = 0;
-    static void describe(Description<SlideOut>& d) { d.handler("anim", &SlideOut::anim); }
-    void anim() { ++calls; }
-};
-
+// In the contest, Next slides the makeup panels out with the animation behaviour on "Container"
+// (the two side panels out to the sides, then the middle one in), with no warning, and the
+// comparison opens after its wait.
 TEST(LoadSceneScript, InTheContestNextSlidesThePanelOutAndOpensTheComparison) {
     Harness h;
-    h.engine().registry().add<SlideOut>("Animation_script");
     auto* script = buildMakeupExit(h);
-    addRegistered<SlideOut>(h, *h.engine().create("Container"), "Animation_script");
-    SlideOut::calls = 0;
+    SceneObject* container = h.resolve("Canvas")->addChild("Container");
+    container->ui = true;
+    for (const char* panel : {"Left", "Right", "Middle"}) container->addChild(panel)->ui = true;
+    container->child(2)->localPosition = {0, 900, 0};
+    addRegistered<Animation_script>(h, *container, "Animation_script");
     h.setRecord("Scene_name", "Vs");
     script->Next_btn();
-    EXPECT_EQ(SlideOut::calls, 1);
     EXPECT_FALSE(h.resolve("Reward_card")->activeSelf());
-    h.wait(2.05);
+    h.wait(0.6);
+    EXPECT_NEAR(container->child(0)->localPosition.x, 338, 1e-3);
+    EXPECT_NEAR(container->child(1)->localPosition.x, -343, 1e-3);
+    EXPECT_NEAR(container->child(2)->localPosition.y, 900, 1e-3);
+    h.wait(1.2);
+    EXPECT_NEAR(container->child(2)->localPosition.y, 0, 1e-3);
+    h.wait(0.3);
     EXPECT_EQ(h.engine().sceneName(), "Comparison");
     EXPECT_TRUE(h.failures().empty()) << h.failures().front();
 }
