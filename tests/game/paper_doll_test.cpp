@@ -9,6 +9,7 @@
 #include "../platform/scratch_folder.h"
 #include "character/doll_layers.h"
 #include "character/girl_art.h"
+#include "character/trendy_wardrobe.h"
 #include "character/wardrobe.h"
 #include "harness/harness.h"
 #include "painting/render_texture_painter.h"
@@ -118,6 +119,42 @@ TEST(PaperDoll, EachWornSpriteSitsInsideItsLayersAreaWhereItIsWorn) {
             for (const Point& p : e.worn)
                 EXPECT_TRUE(inkNear(*picture, (p.x - a.x) * 2, (p.y - a.y) * 2, e.reach * 2))
                     << path << " shows nothing near (" << p.x << ", " << p.y << ")";
+        }
+    }
+}
+
+// The trendy dress-up's racks hold as many items as the contest draws its rival's from, each a
+// worn sprite framed to its rack's part of the sheet, uncut at that frame, showing where it is
+// worn (a dress over her bust, a top over her chest, a skirt at her hips, trousers down both
+// legs, shoes on both feet, a crown on her head), and an icon of the same name.
+TEST(PaperDoll, EveryTrendyItemIsWornWhereItBelongsAndHasItsIcon) {
+    const Expected table[] = {
+        {"Frocks", 11, {{250, 330}, {250, 420}}, 3},         {"Maxis", 13, {{250, 330}, {250, 860}}, 3},
+        {"Shirts", 11, {{250, 330}, {250, 500}}, 3},         {"jumpsuits", 10, {{250, 330}, {228, 700}, {272, 700}}, 3},
+        {"Uppers", 12, {{250, 330}}, 3},                     {"skirts shorts", 10, {{250, 480}}, 3},
+        {"Pants", 11, {{250, 460}, {228, 700}, {272, 700}}, 3}, {"shoes", 11, {{227, 935}, {273, 935}}, 8},
+        {"crown", 6, {{250, 60}}, 12},
+    };
+    Harness h;
+    Resources& art = h.engine().resources();
+    ASSERT_EQ(doll::trendyWardrobe().size(), std::size(table));
+    for (const Expected& e : table) {
+        const doll::TrendyCategory* c = doll::trendyCategory(e.layer);
+        ASSERT_NE(c, nullptr) << e.layer;
+        EXPECT_EQ(c->count, e.items) << e.layer;
+        const doll::Area& a = c->area;
+        for (int n = 1; n <= c->count; ++n) {
+            const std::string item = std::to_string(n), worn = doll::trendyWornPath(*c, item);
+            for (const std::string& path : {worn, doll::trendyIconPath(*c, item)}) {
+                EXPECT_EQ(art.sourceOf(path), Resources::Source::Svg) << path;
+                EXPECT_EQ(spriteName(art.sprite(path, 64, 64)), item) << path;
+            }
+            auto picture = art.sprite(worn, int(a.w * 2), int(a.h * 2));
+            ASSERT_TRUE(picture) << worn;
+            EXPECT_LT(edgeInk(*picture), 16) << worn << " is cut off at its rack's frame";
+            for (const Point& p : e.worn)
+                EXPECT_TRUE(inkNear(*picture, (p.x - a.x) * 2, (p.y - a.y) * 2, e.reach * 2))
+                    << worn << " shows nothing near (" << p.x << ", " << p.y << ")";
         }
     }
 }
