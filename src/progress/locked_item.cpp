@@ -97,7 +97,7 @@ bool buy(Engine& engine, SceneObject& entry, SceneObject* bar, const std::functi
         playEffect(entry.child(kBurst));
         return true;
     }
-    coins->spend("Coin", kCoinsLeaving, *lock, [burst = entry.child(kBurst) ? entry.child(kBurst)->ref() : ObjectRef{}] {
+    coins->spend(currency == Currency::Gems ? "diamond" : "Coin", kCoinsLeaving, *lock, [burst = entry.child(kBurst) ? entry.child(kBurst)->ref() : ObjectRef{}] {
         playEffect(live(burst));
     });
     return true;

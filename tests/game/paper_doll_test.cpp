@@ -139,13 +139,15 @@ TEST(PaperDoll, EveryTrendyItemIsWornWhereItBelongsAndHasItsIcon) {
     Resources& art = h.engine().resources();
     ASSERT_EQ(doll::trendyWardrobe().size(), std::size(table));
     for (const Expected& e : table) {
-        const doll::TrendyCategory* c = doll::trendyCategory(e.layer);
-        ASSERT_NE(c, nullptr) << e.layer;
+        const doll::Category* c = doll::trendyCategory(e.layer);
+        const doll::Layer* layer = doll::trendyLayer(e.layer);
+        ASSERT_TRUE(c && layer) << e.layer;
         EXPECT_EQ(c->count, e.items) << e.layer;
-        const doll::Area& a = c->area;
+        const doll::Area& a = layer->area;
         for (int n = 1; n <= c->count; ++n) {
-            const std::string item = std::to_string(n), worn = doll::trendyWornPath(*c, item);
-            for (const std::string& path : {worn, doll::trendyIconPath(*c, item)}) {
+            const std::string item = doll::itemName(*c, n), worn = doll::wornPath(*c, item);
+            EXPECT_EQ(item, std::to_string(n));
+            for (const std::string& path : {worn, doll::iconPath(*c, item)}) {
                 EXPECT_EQ(art.sourceOf(path), Resources::Source::Svg) << path;
                 EXPECT_EQ(spriteName(art.sprite(path, 64, 64)), item) << path;
             }
