@@ -6,8 +6,8 @@ namespace velmora {
 
 // The salon: the chosen girl sits in the chair before the mirror while the player tries hairstyles
 // on her from two panels. Once she wears one, "Done" finishes the look with a sparkle, her happy
-// face and a celebration; each new style after it can be finished again. The salon pays nothing and is left
-// by the home button.
+// face and a celebration; each new style after it can be finished again. The salon pays nothing
+// and is left by the home button.
 class HairSalon_script : public Behaviour {
 public:
     static void describe(Description<HairSalon_script>& d) {
