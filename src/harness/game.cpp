@@ -1,6 +1,7 @@
 #include "harness/game.h"
 
 #include "activities/cleaning/register_cleaning.h"
+#include "activities/contest/register_contest.h"
 #include "activities/dressup/register_dressup.h"
 #include "activities/dressup/register_makeup.h"
 #include "activities/dressup/register_trendy.h"
@@ -68,6 +69,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerMakeup(engine->registry());
     registerHairsalon(engine->registry());
     registerTrendyDressup(engine->registry());
+    registerContest(engine->registry());
     return engine;
 }
 

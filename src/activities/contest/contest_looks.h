@@ -1,0 +1,33 @@
+#pragma once
+#include <span>
+#include <string>
+
+namespace velmora {
+
+class PrefsStore;
+class Resources;
+
+// One part of a contestant's look: where the player's choice is kept, the object that wears it
+// on the player ("Look/Dress") and on the rival ("look/dress"), its art folder, and how many
+// pictures the rival picks from ("Frocks/1" to "Frocks/11").
+struct LookPart {
+    const char* key;  // the store text of the choice; null: the run record's shirt
+    const char* player;
+    const char* rival;
+    const char* folder;
+    int rivalPicks;
+    const char* standIn;  // the main wardrobe's layer of the same kind ("CasualD"); null: none
+};
+
+// Dressed in this order: the clothes, then the makeup.
+std::span<const LookPart> contestClothes();
+std::span<const LookPart> contestMakeup();
+
+// The player's choice for the part, empty when she chose none.
+std::string chosenFor(const LookPart& part, const PrefsStore& prefs);
+
+// The picture of `item` of the part: folder + item, or, while the folder has no art of its own,
+// the main wardrobe's piece of the same kind and number, so the girls never wear a name card.
+std::string pictureFor(const LookPart& part, const std::string& item, Resources& resources);
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmora {
+
+class Registry;
+
+void registerContest(Registry& r);
+
+}  // namespace velmora
