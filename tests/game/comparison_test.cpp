@@ -33,20 +33,20 @@ TEST(Comparison, TheStoredLookReadsBackOnBothGirls) {
         const char* folder;
         const char* standIn;  // the wardrobe piece worn while the folder has no art ("": none)
     } cases[] = {
-        {"Dress1", "7", "Dress", "dress", "Frocks/", "Velmora/CasualD/dress (7)"},
-        {"Dress2", "3", "Maxi", "maxi", "Maxis/", "Velmora/MaxiD/Maxi (3)"},
-        {"shirt", "9", "Shirt", "shirt", "Shirts/", ""},
-        {"Dress4", "5", "Jumpsuit", "jumpsuit ", "jumpsuits/", "Velmora/JumpsuitD/j (5)"},
-        {"Dress5", "12", "Upper", "upper", "Uppers/", ""},
-        {"Dress6", "8", "Pant", "pant", "Pants/", ""},
-        {"Dress7", "4", "Shoes", "shoes", "shoes/", "Velmora/ShoesD/s (4)"},
-        {"Dress8", "6", "Skirt", "skirt", "skirts shorts/", ""},
-        {"Makeup1", "2", "Blushon", "blushon", "Face Blushon/", ""},
-        {"Makeup2", "5", "Eyeshade", "eyeshade", "EYESHADE/", ""},
-        {"Makeup3", "11", "Lashes", "lashes", "Eyes open/", ""},
-        {"Makeup4", "10", "Lips", "lips", "Lips/", ""},
-        {"Makeup5", "7", "Lens", "lens", "Eye Lens/", "Velmora/LensD/7"},
-        {"Makeup6", "1", "Hair", "hair", "Hair/", "Velmora/HairD/h (1)"},
+        {"Dress1", "7", "Dress", "dress", "Velmora/Frocks/", "Velmora/CasualD/dress (7)"},
+        {"Dress2", "3", "Maxi", "maxi", "Velmora/Maxis/", "Velmora/MaxiD/Maxi (3)"},
+        {"shirt", "9", "Shirt", "shirt", "Velmora/Shirts/", ""},
+        {"Dress4", "5", "Jumpsuit", "jumpsuit ", "Velmora/jumpsuits/", "Velmora/JumpsuitD/j (5)"},
+        {"Dress5", "12", "Upper", "upper", "Velmora/Uppers/", ""},
+        {"Dress6", "8", "Pant", "pant", "Velmora/Pants/", ""},
+        {"Dress7", "4", "Shoes", "shoes", "Velmora/shoes/", "Velmora/ShoesD/s (4)"},
+        {"Dress8", "6", "Skirt", "skirt", "Velmora/skirts shorts/", ""},
+        {"Makeup1", "2", "Blushon", "blushon", "Velmora/Face Blushon/", ""},
+        {"Makeup2", "5", "Eyeshade", "eyeshade", "Velmora/EYESHADE/", ""},
+        {"Makeup3", "11", "Lashes", "lashes", "Velmora/Eyes open/", ""},
+        {"Makeup4", "10", "Lips", "lips", "Velmora/Lips/", ""},
+        {"Makeup5", "7", "Lens", "lens", "Velmora/Eye Lens/", "Velmora/LensD/7"},
+        {"Makeup6", "1", "Hair", "hair", "Velmora/Hair/", "Velmora/HairD/h (1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

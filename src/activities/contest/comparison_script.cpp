@@ -43,7 +43,7 @@ constexpr float kNextFromRightEdge = -200;
 // The girl of the run, or the stage's own when the run chose none (tests, a direct start).
 std::string playerGirl() { return GameManager::Instance().Charcter_Name.value_or(""); }
 
-// The rival is the princess after the player's in the profile's order.
+// The rival is the princess after the player's in the profile's order (after the first, when the run chose none).
 std::string rivalOf(const std::string& girl) {
     const auto girls = doll::girls();
     const auto it = std::find(girls.begin(), girls.end(), girl);
@@ -82,46 +82,39 @@ void Comparison_script::dressGirls() {
             doll::dressAsGirl(*character, girl, engine().resources());
     if (auto s = stage2.lock())
         if (SceneObject* rival = s->findPath("Rival"))
-            doll::dressAsGirl(*rival, rivalOf(girl.empty() ? doll::girls()[0] : girl), engine().resources());
+            doll::dressAsGirl(*rival, rivalOf(girl), engine().resources());
 }
 
-void Comparison_script::Dress_fun() {
-    if (!dress(contestClothes())) return;
-    // A chosen garment stands in for the dress both girls wear on the stage.
-    for (auto [stage, doll] : {std::pair{&stage1, "Character/CasualD"}, std::pair{&stage2, "Rival/CasualD"}})
-        if (auto s = stage->lock())
-            if (SceneObject* dress = s->findPath(doll)) dress->setActive(false);
-}
+void Comparison_script::Dress_fun() { dress(contestClothes()); }
 
 void Comparison_script::Makeup() { dress(contestMakeup()); }
 
-bool Comparison_script::dress(std::span<const LookPart> parts) {
+void Comparison_script::dress(std::span<const LookPart> parts) {
     auto player = stage1.lock(), rival = stage2.lock();
-    SceneObject* playerLook = player ? player->findPath("Look") : nullptr;
-    SceneObject* rivalLook = rival ? rival->findPath("look") : nullptr;
-    bool worn = false;
+    const Contestant girls[] = {{player ? player->findPath("Character") : nullptr, player ? player->findPath("Look") : nullptr},
+                                {rival ? rival->findPath("Rival") : nullptr, rival ? rival->findPath("look") : nullptr}};
     for (const LookPart& part : parts) {
         const std::string choice = chosenFor(part, engine().prefs());
         if (choice.empty()) continue;
-        worn = true;
-        wear(playerLook, part.player, pictureFor(part, choice, engine().resources()));
-        const std::string pick = std::to_string(engine().random().range(1, part.rivalPicks));
-        wear(rivalLook, part.rival, pictureFor(part, pick, engine().resources()));
+        wear(girls[0], part, part.player, choice);
+        wear(girls[1], part, part.rival, std::to_string(engine().random().range(1, part.rivalPicks)));
     }
-    return worn;
 }
 
-void Comparison_script::wear(SceneObject* look, const char* name, const std::string& path) {
-    SceneObject* o = look ? look->findPath(name) : nullptr;
+void Comparison_script::wear(const Contestant& girl, const LookPart& part, const char* name, const std::string& item) {
+    SceneObject* o = girl.look ? girl.look->findPath(name) : nullptr;
     auto* sprite = o ? o->get<SpriteRenderer>() : nullptr;
     if (!sprite) {
         engine().log().warn(std::string("Comparison_script: the stage has no look part \"") + name + "\"");
         return;
     }
     // Drawn at the part's size on the doll's sheet, so it stays crisp where it is worn.
-    sprite->sprite = engine().resources().sprite(path, static_cast<int>(sprite->size.x * 100),
+    sprite->sprite = engine().resources().sprite(pictureFor(part, item, engine().resources()),
+                                                 static_cast<int>(sprite->size.x * 100),
                                                  static_cast<int>(sprite->size.y * 100));
     o->setActive(true);
+    for (const char* covered : part.covers)
+        if (SceneObject* own = covered && girl.doll ? girl.doll->findPath(covered) : nullptr) own->setActive(false);
 }
 
 void Comparison_script::close_offerbtn() {

@@ -69,8 +69,12 @@ private:
     void Dress_fun();
     void Makeup();
     // Puts on each chosen part: the player's choice on her, a random piece of its kind on the rival.
-    bool dress(std::span<const LookPart> parts);  // true when any part was chosen
-    void wear(SceneObject* look, const char* name, const std::string& path);
+    struct Contestant {
+        SceneObject* doll;  // the paper doll in her stage look
+        SceneObject* look;  // the parts the contest dresses over it
+    };
+    void dress(std::span<const LookPart> parts);
+    void wear(const Contestant& girl, const LookPart& part, const char* name, const std::string& item);
     Routine close_wait();
     void character_comparison();
     Routine rounds();

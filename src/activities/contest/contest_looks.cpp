@@ -13,25 +13,26 @@ namespace velmora {
 namespace {
 
 // The trendy dress-up keeps its choices under "Dress1", "Dress2" and "Dress4".."Dress8" and the
-// shirt in the run record; the makeup scene keeps its picks under "Makeup1".."Makeup6".
+// shirt in the run record; the makeup scene keeps its picks under "Makeup1".."Makeup6". A garment
+// takes off the dress she stands in, a hairstyle her own hair.
 constexpr LookPart kClothes[] = {
-    {"Dress1", "Dress", "dress", "Frocks/", 11, "CasualD"},
-    {"Dress2", "Maxi", "maxi", "Maxis/", 13, "MaxiD"},
-    {nullptr, "Shirt", "shirt", "Shirts/", 11, nullptr},
-    {"Dress4", "Jumpsuit", "jumpsuit ", "jumpsuits/", 10, "JumpsuitD"},
-    {"Dress5", "Upper", "upper", "Uppers/", 12, nullptr},
-    {"Dress6", "Pant", "pant", "Pants/", 11, nullptr},
-    {"Dress7", "Shoes", "shoes", "shoes/", 11, "ShoesD"},
-    {"Dress8", "Skirt", "skirt", "skirts shorts/", 10, nullptr},
+    {"Dress1", "Dress", "dress", "Velmora/Frocks/", 11, "CasualD", {"CasualD"}},
+    {"Dress2", "Maxi", "maxi", "Velmora/Maxis/", 13, "MaxiD", {"CasualD"}},
+    {nullptr, "Shirt", "shirt", "Velmora/Shirts/", 11, nullptr, {"CasualD"}},
+    {"Dress4", "Jumpsuit", "jumpsuit ", "Velmora/jumpsuits/", 10, "JumpsuitD", {"CasualD"}},
+    {"Dress5", "Upper", "upper", "Velmora/Uppers/", 12, nullptr, {"CasualD"}},
+    {"Dress6", "Pant", "pant", "Velmora/Pants/", 11, nullptr, {"CasualD"}},
+    {"Dress7", "Shoes", "shoes", "Velmora/shoes/", 11, "ShoesD", {}},
+    {"Dress8", "Skirt", "skirt", "Velmora/skirts shorts/", 10, nullptr, {"CasualD"}},
 };
 
 constexpr LookPart kMakeup[] = {
-    {"Makeup2", "Eyeshade", "eyeshade", "EYESHADE/", 6, nullptr},
-    {"Makeup1", "Blushon", "blushon", "Face Blushon/", 6, nullptr},
-    {"Makeup4", "Lips", "lips", "Lips/", 12, nullptr},
-    {"Makeup3", "Lashes", "lashes", "Eyes open/", 12, nullptr},
-    {"Makeup5", "Lens", "lens", "Eye Lens/", 7, "LensD"},
-    {"Makeup6", "Hair", "hair", "Hair/", 10, "HairD"},
+    {"Makeup2", "Eyeshade", "eyeshade", "Velmora/EYESHADE/", 6, nullptr, {}},
+    {"Makeup1", "Blushon", "blushon", "Velmora/Face Blushon/", 6, nullptr, {}},
+    {"Makeup4", "Lips", "lips", "Velmora/Lips/", 12, nullptr, {}},
+    {"Makeup3", "Lashes", "lashes", "Velmora/Eyes open/", 12, nullptr, {}},
+    {"Makeup5", "Lens", "lens", "Velmora/Eye Lens/", 7, "LensD", {}},
+    {"Makeup6", "Hair", "hair", "Velmora/Hair/", 10, "HairD", {"Hair", "Hair1"}},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ class Resources;
 
 // One part of a contestant's look: where the player's choice is kept, the object that wears it
 // on the player ("Look/Dress") and on the rival ("look/dress"), its art folder, and how many
-// pictures the rival picks from ("Frocks/1" to "Frocks/11").
+// pictures the rival picks from ("Velmora/Frocks/1" to "Velmora/Frocks/11", under the art's top level).
 struct LookPart {
     const char* key;  // the store text of the choice; null: the run record's shirt
     const char* player;
@@ -17,6 +17,7 @@ struct LookPart {
     const char* folder;
     int rivalPicks;
     const char* standIn;  // the main wardrobe's layer of the same kind ("CasualD"); null: none
+    const char* covers[2];  // the girl's own stage layers it takes off when worn
 };
 
 // Dressed in this order: the clothes, then the makeup.

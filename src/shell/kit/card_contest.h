@@ -68,11 +68,11 @@ struct CardContestLayout {
 // The scene's objects. Cards: child 0 the back, child 1 the front, child 2 the number. Stars:
 // child 0 the picture, at scale 0 until won. Effects: child k-1 plays for star k.
 struct CardContestStage {
-    ObjectRef card1, card2;
-    std::array<ObjectRef, 3> playerStars, rivalStars;
-    std::array<ObjectRef, 3> boards;
-    ObjectRef playerEffects, rivalEffects;
-    ObjectRef number1, number2;
+    ObjectRef card1{}, card2{};
+    std::array<ObjectRef, 3> playerStars{}, rivalStars{};
+    std::array<ObjectRef, 3> boards{};
+    ObjectRef playerEffects{}, rivalEffects{};
+    ObjectRef number1{}, number2{};  // none: the stage keeps its numbers up
     const std::vector<Sprite>* numbers = nullptr;  // the number pictures by score; the scene's own list
 };
 
