@@ -21,9 +21,8 @@ std::string pathOf(Harness& h, const std::string& object) {
     return sprite && sprite->sprite ? sprite->sprite->resourcePath : "";
 }
 
-// Each stored choice dresses its own part on the player, from its folder (or, while that folder
-// has no art yet, the main wardrobe's piece of the same number), and the same part of the rival
-// from that folder's range; every other part stays as the stage has it.
+// Each stored choice dresses its own part on the player from its folder, and the same part of the
+// rival from that folder's range; every other part stays as the stage has it.
 TEST(Comparison, TheStoredLookReadsBackOnBothGirls) {
     const struct {
         const char* key;  // "shirt": the run record's field
@@ -31,22 +30,22 @@ TEST(Comparison, TheStoredLookReadsBackOnBothGirls) {
         const char* player;
         const char* rival;
         const char* folder;
-        const char* standIn;  // the wardrobe piece worn while the folder has no art ("": none)
+        int rivalPicks;
     } cases[] = {
-        {"Dress1", "7", "Dress", "dress", "Velmora/Frocks/", "Velmora/CasualD/dress (7)"},
-        {"Dress2", "3", "Maxi", "maxi", "Velmora/Maxis/", "Velmora/MaxiD/Maxi (3)"},
-        {"shirt", "9", "Shirt", "shirt", "Velmora/Shirts/", ""},
-        {"Dress4", "5", "Jumpsuit", "jumpsuit ", "Velmora/jumpsuits/", "Velmora/JumpsuitD/j (5)"},
-        {"Dress5", "12", "Upper", "upper", "Velmora/Uppers/", ""},
-        {"Dress6", "8", "Pant", "pant", "Velmora/Pants/", ""},
-        {"Dress7", "4", "Shoes", "shoes", "Velmora/shoes/", "Velmora/ShoesD/s (4)"},
-        {"Dress8", "6", "Skirt", "skirt", "Velmora/skirts shorts/", ""},
-        {"Makeup1", "2", "Blushon", "blushon", "Velmora/Face Blushon/", ""},
-        {"Makeup2", "5", "Eyeshade", "eyeshade", "Velmora/EYESHADE/", ""},
-        {"Makeup3", "11", "Lashes", "lashes", "Velmora/Eyes open/", ""},
-        {"Makeup4", "10", "Lips", "lips", "Velmora/Lips/", ""},
-        {"Makeup5", "7", "Lens", "lens", "Velmora/Eye Lens/", "Velmora/LensD/7"},
-        {"Makeup6", "1", "Hair", "hair", "Velmora/Hair/", "Velmora/HairD/h (1)"},
+        {"Dress1", "7", "Dress", "dress", "Velmora/Frocks/", 11},
+        {"Dress2", "3", "Maxi", "maxi", "Velmora/Maxis/", 13},
+        {"shirt", "9", "Shirt", "shirt", "Velmora/Shirts/", 11},
+        {"Dress4", "5", "Jumpsuit", "jumpsuit ", "Velmora/jumpsuits/", 10},
+        {"Dress5", "12", "Upper", "upper", "Velmora/Uppers/", 12},
+        {"Dress6", "8", "Pant", "pant", "Velmora/Pants/", 11},
+        {"Dress7", "4", "Shoes", "shoes", "Velmora/shoes/", 11},
+        {"Dress8", "6", "Skirt", "skirt", "Velmora/skirts shorts/", 10},
+        {"Makeup1", "2", "Blushon", "blushon", "Velmora/Face Blushon/", 6},
+        {"Makeup2", "5", "Eyeshade", "eyeshade", "Velmora/EYESHADE/", 6},
+        {"Makeup3", "11", "Lashes", "lashes", "Velmora/Eyes open/", 12},
+        {"Makeup4", "10", "Lips", "lips", "Velmora/Lips/", 12},
+        {"Makeup5", "7", "Lens", "lens", "Velmora/Eye Lens/", 7},
+        {"Makeup6", "1", "Hair", "hair", "Velmora/Hair/", 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -54,11 +53,12 @@ TEST(Comparison, TheStoredLookReadsBackOnBothGirls) {
         if (std::string(c.key) == "shirt") h.setRecord("shirt", c.value);
         else h.setPref(c.key, c.value);
         h.openScene("Comparison");
-        const std::string player = pathOf(h, std::string("stage1/Look/") + c.player);
-        EXPECT_TRUE(player == std::string(c.folder) + c.value || player == c.standIn) << player;
+        EXPECT_EQ(pathOf(h, std::string("stage1/Look/") + c.player), std::string(c.folder) + c.value);
         const std::string rival = pathOf(h, std::string("stage2/look/") + c.rival);
-        const std::string standInFolder = std::string(c.standIn).substr(0, std::string(c.standIn).rfind('/') + 1);
-        EXPECT_TRUE(rival.starts_with(c.folder) || (*c.standIn && rival.starts_with(standInFolder))) << rival;
+        ASSERT_TRUE(rival.starts_with(c.folder)) << rival;
+        const int pick = std::stoi(rival.substr(std::string(c.folder).size()));
+        EXPECT_GE(pick, 1) << rival;
+        EXPECT_LE(pick, c.rivalPicks) << rival;
         for (const char* part : kPlayerParts)
             EXPECT_EQ(h.resolve(std::string("stage1/Look/") + part)->activeSelf(), part == std::string(c.player)) << part;
         for (const char* part : kRivalParts)

@@ -109,7 +109,7 @@ void Comparison_script::wear(const Contestant& girl, const LookPart& part, const
         return;
     }
     // Drawn at the part's size on the doll's sheet, so it stays crisp where it is worn.
-    sprite->sprite = engine().resources().sprite(pictureFor(part, item, engine().resources()),
+    sprite->sprite = engine().resources().sprite(part.folder + item,
                                                  static_cast<int>(sprite->size.x * 100),
                                                  static_cast<int>(sprite->size.y * 100));
     o->setActive(true);

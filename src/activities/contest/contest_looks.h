@@ -5,7 +5,6 @@
 namespace velmora {
 
 class PrefsStore;
-class Resources;
 
 // One part of a contestant's look: where the player's choice is kept, the object that wears it
 // on the player ("Look/Dress") and on the rival ("look/dress"), its art folder, and how many
@@ -16,7 +15,6 @@ struct LookPart {
     const char* rival;
     const char* folder;
     int rivalPicks;
-    const char* standIn;  // the main wardrobe's layer of the same kind ("CasualD"); null: none
     const char* covers[2];  // the girl's own stage layers it takes off when worn
 };
 
@@ -26,9 +24,5 @@ std::span<const LookPart> contestMakeup();
 
 // The player's choice for the part, empty when she chose none.
 std::string chosenFor(const LookPart& part, const PrefsStore& prefs);
-
-// The picture of `item` of the part: folder + item, or, while the folder has no art of its own,
-// the main wardrobe's piece of the same kind and number, so the girls never wear a name card.
-std::string pictureFor(const LookPart& part, const std::string& item, Resources& resources);
 
 }  // namespace velmora
