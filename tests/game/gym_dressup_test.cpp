@@ -150,7 +150,7 @@ TEST(GymDressup, ListsShorterThanTheSceneAreGuarded) {
 }
 
 // Each exercise ends with the last frame of its 2 s animation and cannot be started again, and
-// the last Next comes in only once both have ended, in either order.
+// the last Next and the celebration come in only once both have ended, in either order.
 TEST(GymDressup, ExercisesEndWithTheirAnimationsAndNextWaitsForBoth) {
     for (bool dumbbellsFirst : {true, false}) {
         Harness h;
@@ -172,6 +172,7 @@ TEST(GymDressup, ExercisesEndWithTheirAnimationsAndNextWaitsForBoth) {
         }
         h.frames(1);
         EXPECT_TRUE(h.visible(*h.resolve("Next_btn1")));
+        EXPECT_TRUE(h.visible(*h.resolve("Workout_card"))) << "the finished workout is celebrated";
         const Vec3 body = h.resolve("Body")->localPosition;
         EXPECT_FLOAT_EQ(body.x, -1.48f);
         EXPECT_FLOAT_EQ(body.y, 7.19f);

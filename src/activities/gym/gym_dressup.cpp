@@ -13,6 +13,7 @@
 #include "platform/scene/components.h"
 #include "platform/store/prefs_store.h"
 #include "shell/game_manager.h"
+#include "shell/kit/celebration.h"
 #include "shell/kit/guidance.h"
 #include "shell/kit/reaction.h"
 #include "shell/kit/scene_ops.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr Vec3 kBodyRest{-1.48f, 7.19f, 0};
 // The row of category buttons, each named after the panel it opens.
 constexpr const char* kCategories = "Categories";
+constexpr double kCardSeconds = 2.6;  // the workout's celebration stays up this long
 }  // namespace
 
 void GymDressup::describe(Description<GymDressup>& d) {
@@ -57,7 +59,7 @@ void GymDressup::describe(Description<GymDressup>& d) {
         .handler("Next_btn1", &GymDressup::Next_btn1)
         .looksUp({"Body", "HAIR", "CloseEye", "Arm1", "Arm2", "GFDress", "GShirt", "GTop", "GShorts", "Coin_bar", "Next_btn",
                   "Finish_ref", "Animation", "Dambles", "Roap_btn", "roap", "rop-2", "Item_sound", "btn_appeare", "Sparkle",
-                  "DressUp Particle", "Next_btn1", "Gym_girl", kCategories});
+                  "DressUp Particle", "Next_btn1", "Gym_girl", "Workout_card", kCategories});
 }
 
 void GymDressup::start() { startRoutine(sceneStart()); }
@@ -188,6 +190,7 @@ void GymDressup::update() {
     }
     if (anim_helper && anim_helper1 && !finishShown_) {
         finishShown_ = true;
+        celebrateMoment(find("Workout_card"), kCardSeconds);
         show(find("Next_btn1"));
         playSound(find("btn_appeare"));
         guide::lightNext(find("Next_btn1"));
