@@ -113,7 +113,7 @@ std::vector<Piece> pieces() {
         out.push_back({{"Necklace_crystals", 2.7f, -2.85f, -1.2f, 1.1f, 1.45f},
                        chain(u, 0.055) + clasp({-2.6, 1.2}, 0.07) + clasp({0.85, 1.2}, 0.07)});
     }
-    out.push_back({{"Bracelet_crystals", 3.9f, -2.1f, -1.75f, -0.28f, 0.05f}, band({-1.19, -0.95}, 0.75, 0.7, 0.12)});
+    out.push_back({{"Bracelet_crystals", 3.9f, -2.1f, -1.75f, -0.28f, 0.05f}, band({-1.19, -0.88}, 0.75, 0.7, 0.12)});
     {
         const P drop = spot("EBeads", true);
         out.push_back({{"Earring_crystals", 3.5f, -1.75f, -1.5f, -0.35f, 0.5f},
