@@ -87,7 +87,7 @@ TEST(Jewelry, TheGlueStopsAtFullAndReachingFullEndsTheStep) {
             const float alpha = t.glueAlpha();
             EXPECT_LE(alpha, 1.f) << c.drag;
             EXPECT_EQ(t.script->NG_bool1, move >= left) << c.drag << " after move " << move << " at alpha " << alpha;
-            if (move >= left) EXPECT_FLOAT_EQ(alpha, 1) << c.drag;
+            if (move >= left) { EXPECT_FLOAT_EQ(alpha, 1) << c.drag; }
         }
         t.h.release();
         t.h.wait(1.2);

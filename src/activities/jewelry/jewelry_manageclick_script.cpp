@@ -10,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/scene/components.h"
 #include "shell/game_manager.h"
+#include "shell/kit/celebration.h"
 #include "shell/kit/guidance.h"
 #include "shell/kit/reaction.h"
 #include "shell/kit/scene_ops.h"
@@ -24,6 +25,7 @@ using jewelry::kBeadRows;
 namespace {
 
 constexpr const char* kBeadTools[] = {"Beads1", "Beads2"};
+constexpr double kFinishCardSeconds = 2.6;  // how long the finished piece's card stays up
 
 // The slot on child 0 of every child of the holder.
 template <class F>
@@ -253,12 +255,14 @@ void JewelryManageclick_script::spot(std::string_view op) {
     guideBeads();
 }
 
-// The piece is finished: a sparkle over it and the girl delighted; home is what is left to press.
+// The piece is finished: a sparkle and a card over it, and the girl delighted; home is what is
+// left to press.
 void JewelryManageclick_script::finish() {
     done_ = true;
     playEffect(find("Sparkles"));
     playSound(find("Done_sound"));
     react(find("Character"), Mood::Happy);
+    celebrateMoment(find("Finish_card"), kFinishCardSeconds);
     guide::lightNext(find("Home_btn"));
 }
 

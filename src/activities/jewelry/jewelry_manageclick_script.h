@@ -43,7 +43,7 @@ public:
             .handler("Change2", &S::Change2)
             .looksUp({glue::kTool, "BeadsPanel", "Beads1", "Beads2", "Glue_ref", "Character", "Sparkles",
                       "Bead_sparkle", "Glue_sparkle", "Glue_sound", "Bead_sound", "Done_sound", "Item_sound",
-                      "Home_btn"});
+                      "Home_btn", "Finish_card"});
     }
 
     void start() override;
