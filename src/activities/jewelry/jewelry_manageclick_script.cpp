@@ -82,7 +82,7 @@ void JewelryManageclick_script::start() {
         if (SceneObject* bust = find("Character"))
             if (engine().resources().hasShippedOrEmoji("Velmora/Medical_character/BODY/" + *girl))
                 setSprite(bust, engine().resources().sprite("Velmora/Medical_character/BODY/" + *girl));
-    prepareReaction(engine(), Mood::Happy);  // she cheers mid-stroke, at the last bead
+    prepareReaction(engine(), Mood::Happy);  // she cheers mid-stroke: the glue full, the last bead set
     dressKinds();
     show(panel1);
     show(panel2, false);
@@ -173,6 +173,7 @@ void JewelryManageclick_script::update() {
             playEffect(spark);
         }
         playSound(find("Glue_sound"));
+        react(find("Character"), Mood::Happy);
         startRoutine(beadPanelIn());
     }
     if (!done_ && MainG_helper && allBeadsSet()) finish();
