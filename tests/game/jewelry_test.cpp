@@ -133,6 +133,26 @@ TEST(Jewelry, EverySpotTakesOneBeadHoweverOftenAToolPasses) {
     }
 }
 
+// Each seat of every work area lies where its bead lands, so that a bead never lands beside the
+// spot the tool was carried over.
+TEST(Jewelry, EverySeatLiesWhereItsBeadLands) {
+    Table t;
+    for (const char* piece : {"Neckalce", "Bracelet", "Earing"})
+        for (int kind = 1; kind <= 3; ++kind) {
+            SceneObject* work = t.h.resolve("Table/Work_" + std::string(piece) + "_" + std::to_string(kind));
+            ASSERT_NE(work, nullptr);
+            for (const jewelry::BeadRow& row : jewelry::kBeadRows) {
+                if (!jewelry::serves(row, kind, piece)) continue;
+                const jewelry::Spot& spot = *jewelry::spotNamed(row.op);
+                const jewelry::Landing& at = spot.byShape && kind == 2 ? spot.faceted : spot.round;
+                SceneObject* seat = work->findPath(row.slot);
+                ASSERT_NE(seat, nullptr) << piece << " " << kind << " " << row.slot;
+                EXPECT_NEAR(seat->localPosition.x, at.x, 1e-3) << piece << " " << kind << " " << row.slot;
+                EXPECT_NEAR(seat->localPosition.y, at.y, 1e-3) << piece << " " << kind << " " << row.slot;
+            }
+        }
+}
+
 // The first tool's release used to clear the first spot's guard, so the next stroke over it set
 // a second bead there.
 TEST(Jewelry, LettingGoOfTheFirstToolKeepsItsFirstSpotFilled) {
