@@ -112,6 +112,11 @@ const std::vector<RubStep>& steps() {
          {{"thumb", 0.25f}, {"forefinger", 0.25f}, {"middle-finger", 0.25f}, {"ring-finger", 0.25f},
           {"little finger", 0.2f}},
          flag(&NailStudio::Mainhelper)},
+        {"makeup: blush", "makeup.txt", "Brush", 1, {{"Blush_area", -1}}, layerStep(&EarseController::helper)},
+        {"makeup: eye shadow", "makeup.txt", "Eyeshade_brush", 1, {{"Eyeshade_area", -1}},
+         layerStep(&EarseController::helper1)},
+        {"makeup: mascara", "makeup.txt", "Mascara_icon", 1, {{"Mascara_area", -1}}, layerStep(&EarseController::helper2)},
+        {"makeup: lipstick", "makeup.txt", "Lipstick_icon", 1, {{"Lips_area", -1}}, layerStep(&EarseController::helper3)},
     };
     return table;
 }
@@ -199,7 +204,8 @@ ScreenBox areaOf(Engine& e, SceneObject& mark, bool coverage) {
     if (!coverage) return screenBoxOf(e, mark);
     ScreenBox box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
     for (EarseController* layer : e.all<EarseController>()) {
-        if (!layer->object().activeInHierarchy() || !layer->checker()) continue;
+        // A layer whose driver is switched off (a finished makeup layer) counts no more.
+        if (!layer->object().activeInHierarchy() || !layer->enabled || !layer->checker()) continue;
         for (Vec2 p : layer->checker()->checkData.checkPoints) {
             const Vec2 s = e.camera().worldToScreen(layer->object().transformPoint(p));
             box.min = {std::min(box.min.x, s.x), std::min(box.min.y, s.y)};
@@ -279,7 +285,7 @@ void BM_RubStep(benchmark::State& state) {
     state.counters["rub_s"] = seconds;
     state.SetLabel(std::string(step.label) + (seconds >= 2 && seconds <= 4 ? "" : "  (outside 2-4 s)"));
 }
-BENCHMARK(BM_RubStep)->DenseRange(0, 15)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RubStep)->DenseRange(0, static_cast<int>(steps().size()) - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora
