@@ -68,6 +68,20 @@ TEST_F(PointerTest, UiTakesThePressBeforeAnyWorldCollider) {
     EXPECT_EQ(clicks_, 1);
 }
 
+// A button under a masked window takes presses only where the window shows it.
+TEST_F(PointerTest, AMaskedWindowTakesPressesForItsChildrenOnlyInsideItsRect) {
+    SceneObject* b = button("Tool");
+    SceneObject* window = b->parent()->addChild("Window");
+    window->size = {100, 100};
+    window->add<RectMask>();
+    window->adopt(b->shared_from_this());
+    tap(kCentre + Vec2{80, 0});  // on the button, outside the window
+    EXPECT_EQ(clicks_, 0);
+    tap(kCentre + Vec2{30, 0});
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(notes_, (std::vector<std::string>{"uipress Tool", "uirelease Tool"}));
+}
+
 TEST_F(PointerTest, ThePressGoesToTheTopmostColliderByLayerOrderThenHierarchy) {
     struct Case {
         int layerA, orderA, layerB, orderB;

@@ -399,6 +399,38 @@ TEST_F(RendererTest, CanvasesDrawOverTheWorldUnlessBehindIt) {
     }
 }
 
+// A masked window shows of its children only what lies inside its own rect, nested windows only
+// what lies inside both; a window moved wholly away shows nothing of them. Its own image is not cut.
+TEST_F(RendererTest, AMaskedWindowShowsItsChildrenOnlyInsideItsRect) {
+    SceneObject* canvas = addCanvas("Canvas");
+    SceneObject* window = canvas->addChild("Window");
+    window->size = {400, 200};
+    window->add<RectMask>();
+    SceneObject* strip = window->addChild("Strip");
+    strip->size = {1200, 100};
+    strip->add<UIImage>()->color = colourOf(kRed);
+    SceneObject* inner = window->addChild("Inner");
+    inner->localPosition = {150, 0, 0};
+    inner->size = {200, 200};
+    inner->add<RectMask>();
+    SceneObject* tall = inner->addChild("Tall");
+    tall->size = {100, 600};
+    tall->add<UIImage>()->color = colourOf(kGreen);
+    expectColours(capture(), {{kCentre, kRed},
+                              {kCentre + Vec2{-180, 0}, kRed},
+                              {kCentre + Vec2{-260, 0}, kBackdrop},
+                              {kCentre + Vec2{400, 0}, kBackdrop},
+                              {kCentre + Vec2{150, 80}, kGreen},
+                              {kCentre + Vec2{150, 140}, kBackdrop},
+                              {kCentre + Vec2{0, 90}, kBackdrop}});
+    window->localPosition = {0, 800, 0};
+    expectColours(capture(), {{kCentre, kBackdrop}, {kCentre + Vec2{150, 80}, kBackdrop}});
+    window->localPosition = {};
+    window->add<UIImage>()->color = colourOf(kBlue);
+    window->get<RectMask>()->enabled = false;
+    expectColours(capture(), {{kCentre + Vec2{-260, 0}, kRed}, {kCentre + Vec2{0, 90}, kBlue}});
+}
+
 TEST_F(RendererTest, ParticlesDrawWhereTheyAre) {
     SceneObject* sparkles = engine_.create("Sparkles");
     sparkles->localPosition = {3, -1, 0};

@@ -56,7 +56,9 @@ std::vector<SceneObject*> canvasesInOrder(Engine& e) {
 
 void collectUi(SceneObject& o, Vec2 ui, SceneObject*& top) {
     if (!o.activeSelf() || o.destroyed()) return;
-    if (takesRays(o) && insideRect(o, ui)) top = &o;  // later in the tree draws on top
+    const bool inside = insideRect(o, ui);
+    if (takesRays(o) && inside) top = &o;  // later in the tree draws on top
+    if (auto* mask = o.get<RectMask>(); mask && mask->enabled && !inside) return;  // its children are cut off here
     for (auto& c : o.children())
         if (!c->get<Canvas>()) collectUi(*c, ui, top);
 }

@@ -63,10 +63,30 @@ void DrawOps::beginFrame(Color top, Color bottom) {
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clips_.assign(1, v);
     SDL_RenderSetClipRect(renderer_, &v);
 }
 
-void DrawOps::endFrame() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void DrawOps::endFrame() {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawOps::pushClip(Vec2 centre, LocalRect rect) {
+    const SDL_FRect f = snapped(centre, rect);
+    const SDL_Rect wanted{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h)};
+    SDL_Rect clip{0, 0, 0, 0};
+    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &wanted, &clip)) clip = {0, 0, 0, 0};
+    clips_.push_back(clip);
+    // SDL takes an empty rect as no clip at all: a rect wholly cut away draws nowhere instead.
+    const SDL_Rect nowhere{-1, -1, 1, 1};
+    SDL_RenderSetClipRect(renderer_, clip.w > 0 && clip.h > 0 ? &clip : &nowhere);
+}
+
+void DrawOps::popClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+    if (!clips_.empty()) SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
 
 void DrawOps::copy(SDL_Texture* texture, const SDL_Rect& src, Placement at, LocalRect rect, Color tint,
                    SDL_RendererFlip flip) {

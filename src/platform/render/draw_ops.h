@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/input/screen_map.h"
@@ -49,6 +50,10 @@ public:
     // cells stretch along their side, the middle both ways. A flip mirrors the cells too.
     void sliced(SDL_Texture* texture, const SDL_Rect& src, Edges srcEdges, Placement at, LocalRect rect, Edges edges,
                 Color tint, SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // Until the matching popClip, nothing is drawn outside the upright rect around `centre` (nor
+    // outside the clip already in force).
+    void pushClip(Vec2 centre, LocalRect rect);
+    void popClip();
     // A plain rectangle of one colour (an image without a sprite).
     void plain(Placement at, LocalRect rect, Color colour);
     // The part of the rect swept clockwise from twelve o'clock through `amount` of a full turn,
@@ -69,6 +74,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* disc_;
     ScreenMap map_;
+    std::vector<SDL_Rect> clips_;  // the clip in force last; the reference screen's at the bottom
 };
 
 // A white disc with soft edges; its quarters are the corners of rounded rectangles.

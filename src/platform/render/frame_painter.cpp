@@ -104,7 +104,14 @@ void FramePainter::paintUi(const SceneObject& object, bool isCanvasRoot) {
         else if (auto* effect = dynamic_cast<const ParticleEffect*>(component.get()))
             paintParticles(*effect, true);
     }
+    const auto* mask = object.get<RectMask>();
+    const bool clipped = mask && mask->enabled;
+    if (clipped) {
+        const Mirrored scale = split(object.lossyScale());
+        ops_.pushClip(uiPlacement(object).centre, LocalRect::centred({object.size.x * scale.x, object.size.y * scale.y}));
+    }
     for (const auto& child : object.children()) paintUi(*child, false);
+    if (clipped) ops_.popClip();
 }
 
 void FramePainter::paintImage(const SceneObject& object, const UIImage& image) {

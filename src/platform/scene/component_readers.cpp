@@ -182,6 +182,11 @@ std::string readCollider(SceneObject& o, const nlohmann::json& j, LoadContext& c
     return readKeys(j, {{"size", size(c->size)}, {"offset", into(c->offset, ctx)}});
 }
 
+std::string readMask(SceneObject& o, const nlohmann::json& j, LoadContext&) {
+    o.add<RectMask>();
+    return readKeys(j, {});
+}
+
 std::string readGrayscale(SceneObject& o, const nlohmann::json& j, LoadContext&) {
     o.add<Grayscale>();
     return readKeys(j, {});  // "enabled", like every component's, is read by the loader
@@ -192,6 +197,7 @@ std::string readGrayscale(SceneObject& o, const nlohmann::json& j, LoadContext&)
 void registerBuiltInComponents(Registry& r) {
     r.addComponent("sprite", readSprite);
     r.addComponent("canvas", readCanvas);
+    r.addComponent("mask", readMask);
     r.addComponent("image", readImage);
     r.addComponent("text", readText);
     r.addComponent("button", readButton);

@@ -31,6 +31,10 @@ public:
     bool behindWorld = false;
 };
 
+// Clips what an object's descendants draw, and where they take presses, to the object's own UI
+// rect, upright: a row of buttons that slides shows and takes presses only inside its window.
+class RectMask : public Component {};
+
 class UIImage : public Component {
 public:
     Sprite sprite;
