@@ -1,6 +1,7 @@
 #include "platform/scene/scene_loader.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -131,11 +132,15 @@ public:
         }
         for (SceneObject* o = &near; o; o = o->parent())
             if (auto* b = match(*o)) return b;
+        // The scene's first behaviour of the class, looked for once a load: a panel's two hundred
+        // buttons all call its controller.
+        if (auto it = firstOfClass_.find(cls); it != firstOfClass_.end()) return it->second;
         Behaviour* found = nullptr;
         e_.forEachObject([&](SceneObject& o) {
             if (!found) found = match(o);
         });
         if (!found) error = "no " + cls + " in the scene for this binding";
+        else firstOfClass_.emplace(cls, found);
         return found;
     }
 
@@ -192,9 +197,8 @@ private:
         if (auto err = checkKeys(j, {"include", "name", "active", "position", "rotation", "scale", "size", "set"}); !err.empty())
             throw Fault{where, err};
         if (depth >= kMaxIncludeDepth) throw Fault{where, "pieces include each other too deeply"};
-        json piece;
         const std::string file = j["include"].is_string() ? j["include"].get<std::string>() : "";
-        if (auto err = loader_.parse(file, piece); !err.empty()) throw Fault{where, err};
+        json piece = pieceFile(file, where);
         if (!piece.contains("objects") || !piece["objects"].is_array()) throw Fault{where, file + ": a piece needs a list of \"objects\""};
         if (j.contains("set")) setInPiece(j["set"], piece, where, file);
         // Overrides apply to the piece's first object; its new name counts before its own.
@@ -216,6 +220,17 @@ private:
             currentPath_ = first->path();
             transform(j, *first);
         }
+    }
+
+    // A piece is read once a load: a panel of two hundred entries includes the same one each time.
+    const json& pieceFile(const std::string& file, const std::string& where) {
+        auto it = pieces_.find(file);
+        if (it == pieces_.end()) {
+            json parsed;
+            if (auto err = loader_.parse(file, parsed); !err.empty()) throw Fault{where, err};
+            it = pieces_.emplace(file, std::move(parsed)).first;
+        }
+        return it->second;
     }
 
     // "set": {"Lock/Price": {...}} merges each patch into the object at that path of names below the
@@ -375,6 +390,8 @@ private:
     std::vector<std::pair<std::string, std::function<std::string()>>> deferred_;
     std::vector<std::pair<Behaviour*, std::string>> created_;
     std::vector<TweenSettings> tweens_;
+    std::map<std::string, json> pieces_;  // by file, as read
+    std::map<std::string, Behaviour*> firstOfClass_;
 };
 
 }  // namespace
