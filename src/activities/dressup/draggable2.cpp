@@ -6,6 +6,7 @@
 #include "platform/motion/tweens.h"
 #include "platform/scene/components.h"
 #include "shell/kit/drawn_bounds.h"
+#include "shell/kit/hint.h"
 #include "shell/kit/scene_ops.h"
 
 namespace velmora {
@@ -20,6 +21,9 @@ void Draggable2::pressed(const PointerEvent&) {
     show(find("hand"), false);
     Main_Dressup* scene = Main_Dressup::instance(engine());
     if (scene && scene->obj == "Lens_panel") playParticle(find("Blinker (1)"));
+    // A makeup tool taken up: its pointing hint has done its job.
+    if (const dressup::Category* open = scene ? scene->openCategory() : nullptr; open && dressup::isMakeup(*open))
+        stopHint(*scene, open->hint);
     if (object().name == "Brush") playSound(&object());
     if (object().name == "Eyeshade_brush") playSound(find("Eyeshade_brus"));
 }

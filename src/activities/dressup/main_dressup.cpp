@@ -11,6 +11,7 @@
 #include "platform/motion/tweens.h"
 #include "platform/scene/components.h"
 #include "shell/game_manager.h"
+#include "shell/kit/hint.h"
 #include "shell/kit/reaction.h"
 #include "shell/kit/scene_ops.h"
 #include "shell/music_rules.h"
@@ -166,7 +167,7 @@ void Main_Dressup::open(const Category& c, bool dressAtRandom) {
         glideTo(find("Side_baricon"), find("Sidebar_ref"), 0.5);
         if (SceneObject* tool = find(c.shown)) playParticle(tool->child(1));
         show(find(c.part));
-        engine().tweens().play(c.hint);
+        startHint(*this, c.hint);
         return;
     }
     if (!dressAtRandom) return;

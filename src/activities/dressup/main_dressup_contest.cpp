@@ -124,6 +124,7 @@ Routine Main_Dressup::versusIntro() {
 }
 
 void Main_Dressup::character_comparison() {
+    show(live(Stars));
     contest::showBoard(engine(), find("cat1"), kVersusLayout);
     startRoutine(rounds());
 }
