@@ -88,7 +88,10 @@ Main_Dressup* Main_Dressup::instance(Engine& engine) {
 
 // "Coin_bar" (the shared bar piece) writes itself from the store as the scene starts, before any
 // purchase reads the balance from it.
-void Main_Dressup::start() { startRoutine(sceneStart()); }
+void Main_Dressup::start() {
+    hideCharacter();
+    startRoutine(sceneStart());
+}
 
 Routine Main_Dressup::sceneStart() {
     applyMusicRule(*this, MusicRule::Activity);
@@ -112,12 +115,27 @@ void Main_Dressup::dressAsChosen() {
     if (SceneObject* c = live(Character); c && girl && !girl->empty()) doll::dressAsGirl(*c, *girl, engine().resources());
 }
 
+// She is not there until the intro brings her in: the body and the layers she shows are
+// transparent. A layer put away stays as it is, so whatever she wears later shows at once.
+void Main_Dressup::hideCharacter() {
+    SceneObject* c = live(Character);
+    if (!c) return;
+    for (SceneObject* o : shownParts(*c))
+        if (auto* sprite = o->get<SpriteRenderer>()) sprite->color.setA(0);
+}
+
 void Main_Dressup::fadeInCharacter() {
     SceneObject* c = live(Character);
     if (!c) return;
     playSound(c);
-    fadeSprite(c, 1, 1.5);
-    for (std::size_t i = 0; i < c->childCount(); ++i) fadeSprite(c->child(i), 1, 1.5);
+    for (SceneObject* o : shownParts(*c)) fadeSprite(o, 1, 1.5);
+}
+
+std::vector<SceneObject*> Main_Dressup::shownParts(SceneObject& character) {
+    std::vector<SceneObject*> parts{&character};
+    for (std::size_t i = 0; i < character.childCount(); ++i)
+        if (SceneObject* child = character.child(i); child->activeSelf()) parts.push_back(child);
+    return parts;
 }
 
 std::vector<ObjectRef> Main_Dressup::entries() const {

@@ -90,7 +90,9 @@ private:
     Routine sceneStart();
     Routine autoScroll(ObjectRef scroll, float from, float to, double seconds);
     Routine popIn(ObjectRef part, float peak);
+    void hideCharacter();
     void fadeInCharacter();
+    static std::vector<SceneObject*> shownParts(SceneObject& character);
     void dressAsChosen();
     std::vector<ObjectRef> entries() const;
     void open(const dressup::Category& c, bool dressAtRandom);
