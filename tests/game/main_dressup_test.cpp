@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,24 @@ TEST(MainDressup, ADragWearsOnlyInsideTheCategorysAreaAndTheIconComesBack) {
     EXPECT_EQ(d.worn("CasualD"), "dress (4)");
     EXPECT_TRUE(icon->get<UIImage>()->enabled);
     EXPECT_EQ(icon->position(), rest);
+}
+
+// The hand mirror of the makeup row follows the finger and glides back once let go.
+TEST(MainDressup, TheHandMirrorGlidesBackToWhereItStood) {
+    Dressup d;
+    d.h.tap("Makeup_btn");
+    d.h.wait(1);
+    SceneObject* mirror = d.h.resolve("Hand_mirror");
+    const Vec3 rest = mirror->position();
+    d.h.press("Hand_mirror");
+    d.h.move("Lips_paint", 0.3);
+    EXPECT_GT(std::abs(mirror->position().x - rest.x), 50);
+    d.h.release();
+    d.h.wait(0.1);
+    EXPECT_NE(mirror->position(), rest) << "it glides, it does not jump";
+    d.h.wait(0.5);
+    EXPECT_NEAR(mirror->position().x, rest.x, 0.01);
+    EXPECT_NEAR(mirror->position().y, rest.y, 0.01);
 }
 
 // Every wardrobe item is one entry of its category's panel, whose icon is the item's own and
