@@ -3,8 +3,6 @@
 #include "activities/cleaning/register_cleaning.h"
 #include "activities/contest/register_contest.h"
 #include "activities/dressup/register_dressup.h"
-#include "activities/dressup/register_makeup.h"
-#include "activities/dressup/register_trendy.h"
 #include "activities/gym/register_gym.h"
 #include "activities/hairsalon/register_hairsalon.h"
 #include "activities/health/register_health.h"
@@ -66,9 +64,7 @@ std::unique_ptr<Engine> makeGameEngine(EngineOptions options) {
     registerDressup(engine->registry());
     registerGym(engine->registry());
     registerJewelry(engine->registry());
-    registerMakeup(engine->registry());
     registerHairsalon(engine->registry());
-    registerTrendyDressup(engine->registry());
     registerContest(engine->registry());
     return engine;
 }
