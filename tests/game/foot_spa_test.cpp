@@ -342,7 +342,9 @@ TEST(FootSpa, AFinishedStepLeavesNoMarkInThePicture) {
                             Step{&FootSpa::brush, foot::kBrush}}) {
         (spa.*step.play)();
         for (const foot::MarkRule& m : foot::kMarks)
-            if (m.tool == std::string(step.tool)) EXPECT_FALSE(spa.h.visible(spa.at(m.mark))) << m.mark;
+            if (m.tool == std::string(step.tool)) {
+                EXPECT_FALSE(spa.h.visible(spa.at(m.mark))) << m.mark;
+            }
     }
     EXPECT_TRUE(spa.h.failures().empty()) << spa.firstFailure();
 }
