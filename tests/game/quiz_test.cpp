@@ -112,7 +112,9 @@ TEST(QuizRound, AWrongAnswerShowsTheRightOne) {
             const auto* mark = h.resolve(optionPath(c.question, o) + "/#0")->get<UIImage>();
             const bool shown = h.visible(*h.resolve(optionPath(c.question, o) + "/#0")) && mark->enabled;
             EXPECT_EQ(shown, !c.marks[o].empty()) << "question " << c.question << " option " << o;
-            if (shown) EXPECT_EQ(mark->color, Color::fromHex(c.marks[o].c_str()).withAlpha(0.45f)) << "question " << c.question << " option " << o;
+            if (shown) {
+                EXPECT_EQ(mark->color, Color::fromHex(c.marks[o].c_str()).withAlpha(0.45f)) << "question " << c.question << " option " << o;
+            }
         }
         h.wait(5.8);
     }

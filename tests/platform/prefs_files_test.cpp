@@ -173,7 +173,9 @@ TEST_P(LogEndDamageTest, IsCopiedAsideAndSaysWhatIsLost) {
     EXPECT_EQ(log_.failures().size(), 1u);
     log_.clearFailures();
     EXPECT_TRUE(fs::exists(withSuffix(copy, ".damaged-1-shm")));
-    if (fs::exists(withSuffix(copy, ".damaged-1-wal"))) EXPECT_EQ(readBytes(withSuffix(copy, ".damaged-1-wal")), left);
+    if (fs::exists(withSuffix(copy, ".damaged-1-wal"))) {
+        EXPECT_EQ(readBytes(withSuffix(copy, ".damaged-1-wal")), left);
+    }
     const PrefsStore again(copy, log_);
     EXPECT_EQ(again.has("a"), damage.keepsEarlier);
     EXPECT_EQ(again.getInt("d"), 4);
