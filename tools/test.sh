@@ -4,6 +4,11 @@
 # UndefinedBehaviorSanitizer; fuzzes the scene loader, scenarios and save file the same way every run; then installs the game, plays the installed copy and builds its package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The three builds take about 6 GB; a disk that fills up shows only as compiler errors, so say so first.
+free_kb="$(df -Pk . | awk 'NR == 2 {print $4}')"
+if [ "${free_kb:-0}" -lt $((8 * 1024 * 1024)) ]; then
+  echo "warning: $((${free_kb:-0} / 1024 / 1024)) GB free here; a whole test run needs about 8 GB" >&2
+fi
 tools/setup.sh --sanitize
 jobs="$(nproc 2>/dev/null || echo 2)"
 echo "== tests =="
