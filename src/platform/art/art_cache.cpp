@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -149,10 +151,13 @@ void ArtCache::keepRecord() {
 }
 
 fs::path ArtCache::fileFor(const fs::path& source, int width, int height, std::string_view variant) const {
+    // One stat for the length and the time: a scene asks for hundreds of pictures.
+    struct stat status {};
+    if (!folder_ || ::stat(source.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    const std::uintmax_t length = std::uintmax_t(status.st_size);
+    const auto time = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(status.st_mtim.tv_sec)) +
+                                                        std::chrono::nanoseconds(status.st_mtim.tv_nsec));
     std::error_code error;
-    const auto length = fs::file_size(source, error);
-    const auto time = fs::last_write_time(source, error);
-    if (!folder_ || error) return {};
     const std::string where = fs::absolute(source, error).string();
     const auto ticks = time.time_since_epoch().count();
     std::uint64_t print = fnv(where.data(), where.size());

@@ -41,7 +41,12 @@ std::size_t ArtStore::size() const {
 
 bool ArtStore::checked(const FileStamp& stamp, const std::filesystem::path& folder) {
     std::lock_guard lock(mutex_);
-    if (recordsRead_.insert(folder).second) checked_.merge(readCheckedRecord(folder));
+    if (recordsRead_.insert(folder).second) {
+        // Most runs read one folder's record before checking anything: taken whole, not merged.
+        auto recorded = readCheckedRecord(folder);
+        if (checked_.empty()) checked_.swap(recorded);
+        else checked_.merge(recorded);
+    }
     return checked_.contains(stamp);
 }
 

@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -40,9 +40,13 @@ Words wordsOf(const ArtStore::FileStamp& s) {
 
 std::set<ArtStore::FileStamp> readCheckedRecord(const fs::path& folder) {
     std::set<ArtStore::FileStamp> stamps;
-    std::ifstream in(recordFile(folder), std::ios::binary);
+    // Read in one go: the record of a well-used folder holds thousands of entries, and the first
+    // scene of a run waits for it.
+    std::ifstream in(recordFile(folder), std::ios::binary | std::ios::ate);
     if (!in) return stamps;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes(std::size_t(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return stamps;
     constexpr std::size_t kEntry = 5 * sizeof(std::uint64_t);
     if (bytes.size() < kMagic.size() + sizeof(std::uint64_t) || bytes.compare(0, kMagic.size(), kMagic.data(), kMagic.size()) != 0 ||
         (bytes.size() - kMagic.size() - sizeof(std::uint64_t)) % kEntry != 0)
@@ -53,7 +57,8 @@ std::set<ArtStore::FileStamp> readCheckedRecord(const fs::path& folder) {
     words.pop_back();
     if (sumOf(words) != sum) return stamps;
     for (std::size_t i = 0; i + 5 <= words.size(); i += 5)
-        stamps.insert({words[i], words[i + 1], words[i + 2], std::int64_t(words[i + 3]), std::int64_t(words[i + 4])});
+        // Written in order, so each goes at the end.
+        stamps.insert(stamps.end(), {words[i], words[i + 1], words[i + 2], std::int64_t(words[i + 3]), std::int64_t(words[i + 4])});
     return stamps;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <system_error>
 
@@ -23,11 +24,16 @@ constexpr std::array<const char*, 2> kAssetExtensions = {".png", ".webp"};
 constexpr std::array<const char*, 1> kSvgExtensions = {".svg"};
 constexpr std::array<const char*, 2> kEmojiExtensions = {".webp", ".png"};
 
-std::optional<fs::path> firstFile(const fs::path& folder, const std::string& stem, std::span<const char* const> extensions) {
+bool isRegularFile(const fs::path& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+std::optional<fs::path> firstFile(const fs::path& folder, const std::string& stem, std::span<const char* const> extensions,
+                                  const std::function<bool(const fs::path&)>& exists = isRegularFile) {
     for (const char* extension : extensions) {
         fs::path file = folder / (stem + extension);
-        std::error_code ignored;
-        if (fs::is_regular_file(file, ignored)) return file;
+        if (exists(file)) return file;
     }
     return std::nullopt;
 }
@@ -137,7 +143,7 @@ Resources::Art Resources::resolve(const std::string& resourcePath, bool ownFiles
     }
     if (ownFiles) {
         if (auto file = assetFile(resourcePath)) return {Source::Asset, file, {}, false, {}};
-        if (auto file = firstFile(folders_.assets, resourcePath, kSvgExtensions)) return {Source::Svg, file, {}, false, {}};
+        if (auto file = firstFile(folders_.assets, resourcePath, kSvgExtensions, ownFile())) return {Source::Svg, file, {}, false, {}};
     }
     const auto stem = emoji_.stemFor(resourcePath);
     if (!stem) return {};
@@ -254,7 +260,11 @@ std::shared_ptr<Image> Resources::drawn(const fs::path& svg, const std::string& 
 }
 
 std::optional<fs::path> Resources::assetFile(const std::string& resourcePath) const {
-    return firstFile(folders_.assets, resourcePath, kAssetExtensions);
+    return firstFile(folders_.assets, resourcePath, kAssetExtensions, ownFile());
+}
+
+std::function<bool(const fs::path&)> Resources::ownFile() const {
+    return [this](const fs::path& file) { return listing_.hasFile(file); };
 }
 
 std::optional<fs::path> Resources::emojiFile(const std::string& stem) const {

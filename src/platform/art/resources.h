@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "platform/art/art_cache.h"
 #include "platform/art/emoji_table.h"
+#include "platform/art/folder_listing.h"
 #include "platform/core/math.h"
 #include "platform/render/fonts.h"
 #include "platform/render/image.h"
@@ -85,6 +87,9 @@ private:
     // An SVG drawn at that size, through the cache.
     std::shared_ptr<Image> drawn(const std::filesystem::path& svg, const std::string& name, int width, int height);
     std::optional<std::filesystem::path> assetFile(const std::string& resourcePath) const;
+    // Whether our assets folder holds the file: its folders are read once, the emoji sets' thousands
+    // of files are asked one by one.
+    std::function<bool(const std::filesystem::path&)> ownFile() const;
     std::optional<std::filesystem::path> emojiFile(const std::string& stem) const;
     std::optional<std::filesystem::path> vectorFile(const std::string& stem) const;
 
@@ -94,6 +99,7 @@ private:
     Fonts& fonts_;
     Log& log_;
     std::map<std::string, Art> art_;
+    mutable FolderListing listing_;  // what files the folders hold, read once per engine
     std::vector<std::shared_ptr<Image>> held_;
     std::optional<std::set<std::string, std::less<>>> emojiStems_;  // the 256 px set's files, read once
 };

@@ -289,16 +289,20 @@ private:
     void component(const std::string& key, const json& value, SceneObject& o) {
         const auto* reader = e_.registry().findComponent(key);
         if (!reader) throw Fault{o.path(), "unknown component \"" + key + "\""};
-        // Any component may start switched off ("enabled": false); the reader sees the rest.
-        json settings = value;
+        // Any component may start switched off ("enabled": false); the reader sees the rest. Only
+        // those settings are copied: a scene has thousands of components.
+        const json* settings = &value;
+        json withoutEnabled;
         std::optional<bool> enabled;
-        if (settings.is_object() && settings.contains("enabled")) {
-            if (!settings["enabled"].is_boolean()) throw Fault{o.path(), key + ": enabled: expected true or false"};
-            enabled = settings["enabled"].get<bool>();
-            settings.erase("enabled");
+        if (value.is_object() && value.contains("enabled")) {
+            if (!value["enabled"].is_boolean()) throw Fault{o.path(), key + ": enabled: expected true or false"};
+            enabled = value["enabled"].get<bool>();
+            withoutEnabled = value;
+            withoutEnabled.erase("enabled");
+            settings = &withoutEnabled;
         }
         const std::size_t before = o.components().size();
-        if (auto err = (*reader)(o, settings, *this); !err.empty()) throw Fault{o.path(), key + ": " + err};
+        if (auto err = (*reader)(o, *settings, *this); !err.empty()) throw Fault{o.path(), key + ": " + err};
         if (enabled && o.components().size() > before) o.components().back()->enabled = *enabled;
     }
 
@@ -310,20 +314,19 @@ private:
             const BehaviourClass* info = e_.registry().find(cls);
             if (!info) throw Fault{o.path(), "unknown behaviour \"" + cls + "\""};
             if (b.contains("fields") && !b["fields"].is_object()) throw Fault{o.path(), cls + ": \"fields\" must be an object"};
-            const json fields = b.value("fields", json::object());
-            for (auto& [field, value] : fields.items())
-                if (!info->fields.count(field)) throw Fault{o.path(), cls + " has no field \"" + field + "\""};
+            if (b.contains("fields"))
+                for (auto& [field, value] : b["fields"].items())
+                    if (!info->fields.count(field)) throw Fault{o.path(), cls + " has no field \"" + field + "\""};
             // Fields may name objects further down the file: they are read once the tree exists.
             SceneObject* at = &o;
-            json entry = b;
-            behaviourJobs_.push_back([this, at, info, entry] {
+            behaviourJobs_.push_back([this, at, info, entry = b] {
                 auto made = info->create();
                 Behaviour* raw = made.get();
                 if (entry.contains("enabled")) raw->enabled = entry["enabled"].get<bool>();
-                const json values = entry.value("fields", json::object());
-                for (auto& [field, value] : values.items())
-                    if (auto err = info->fields.at(field)(*raw, value, *this); !err.empty())
-                        throw Fault{at->path(), info->name + "." + field + ": " + err};
+                if (entry.contains("fields"))
+                    for (auto& [field, value] : entry["fields"].items())
+                        if (auto err = info->fields.at(field)(*raw, value, *this); !err.empty())
+                            throw Fault{at->path(), info->name + "." + field + ": " + err};
                 at->attach(std::move(made));
                 created_.emplace_back(raw, at->path());
             });
