@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "activities/dressup/draggable.h"
 #include "activities/dressup/makeup_scribble.h"
 #include "activities/dressup/makeup_script.h"
 #include "harness/harness.h"
+#include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
 #include "platform/art/resources.h"
 #include "platform/scene/components.h"
@@ -138,6 +140,26 @@ TEST(Makeup, ThePaintingStepFollowsThePanelsOpenedAndOnlyInTheMakeup) {
     m.h.setRecord("Makeup_scene", "");
     m.open();
     EXPECT_EQ(m.script().rubRow(), nullptr) << "outside the makeup the painting steps never run";
+}
+
+// Done takes a painting panel away half painted: the blush left past the eye shadow's 80% must not
+// finish the eye shadow, which is still to be painted, the moment the finger is down.
+TEST(Makeup, ALayerLeftHalfDoneFinishesNoLaterStep) {
+    Makeup m;
+    m.open();
+    ASSERT_TRUE(m.h.tap("Blushon_Panelbtn"));
+    ASSERT_TRUE(m.h.tap("Makeup_Blush1/#0"));
+    const auto* blush = m.h.resolve("Blush_paint")->get<PaintCompleteChecker>();
+    // Rubbed a little further each time, until it is past 80% but not done.
+    for (double s = 0.3; s < 3 && blush->Progress() <= 0.8f; s += 0.02) ASSERT_TRUE(m.h.rub("Brush", "Blush_area", s));
+    ASSERT_GT(blush->Progress(), 0.8f) << "the blush was finished before it stood past 80%";
+    ASSERT_TRUE(m.h.tap("Done_btn"));
+
+    ASSERT_TRUE(m.h.tap("Eyeshade_Panelbtn"));
+    ASSERT_TRUE(m.h.tap("Makeup_Shade1/#0"));
+    ASSERT_TRUE(m.h.rub("Eyeshade_brush", "Eyeshade_area", 0.05));
+    EXPECT_NE(m.h.resolve("Eyeshade_brush")->get<Draggable>(), nullptr) << "the eye shadow was put away unpainted";
+    EXPECT_TRUE(m.h.failures().empty()) << m.h.failures().front();
 }
 
 TEST(Makeup, TheContestWearsTheJewelsAndNextGoesOnToTheComparison) {

@@ -262,6 +262,10 @@ void Makeup_script::putDownBrush(const char* brushName, const char* hint) {
 }
 
 void Makeup_script::rubStepReached(int step, EarseController& layer) {
+    // Each step is painted on its own layer: a layer left half done by Done (the blush at 90%) must
+    // not finish a later step with a lower threshold the moment the finger is next down.
+    constexpr const char* kStepLayers[] = {"Blush_paint", "Eyeshade_paint", "Mascara_paint", "Lips_paint"};
+    if (step < 1 || step > 4 || layer.object().name != kStepLayers[step - 1]) return;
     // The finished layer shows its whole colour and takes no more strokes (the reset leaves its
     // painter erasing, and the finger may still be down).
     layer.OnClickReset();
