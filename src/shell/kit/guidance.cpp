@@ -86,6 +86,7 @@ void noteOnPress(SceneObject& place, SceneObject& pressable, const std::string& 
     auto* b = pressable.add<PressNote>();
     b->card = place.ref();
     b->note = note->ref();
+    note->add<NoteWithCard>()->card = place.ref();
 }
 
 // A card over the scene (an offer, a reward) takes the presses where the tool is: the tool's hint
@@ -402,6 +403,11 @@ Routine PressNote::wiggle() {
         ops::rotateLocal(card.lock().get(), degrees, 0.07);
         co_await wait(0.07);
     }
+}
+
+void NoteWithCard::update() {
+    SceneObject* owner = card.lock().get();
+    if (!owner || !owner->activeInHierarchy()) object().setActive(false);
 }
 
 // The note stays up for a while after the latest press.

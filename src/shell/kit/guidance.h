@@ -133,6 +133,14 @@ private:
     HintClock clock_;
 };
 
+// Sits on a press note: the note goes with its card when the card is hidden (a panel closed by the
+// next step), since the card's own timer stops with it and would leave the note up.
+class NoteWithCard : public Behaviour {
+public:
+    ObjectRef card;
+    void update() override;
+};
+
 // Sits on what the player presses: wiggles the card it belongs to and shows a note for a while.
 class PressNote : public Behaviour {
 public:
